@@ -7,9 +7,16 @@
 // As the start-up's WizardWindow it loads, unloads, runs modally (in the middle of the screen)
 // and takes a background picture and an icon from files. It holds the design elements of the
 // page controls' arrays ("laVyn", "ckVyn", "rtfVyn", "ZelOpc"), whose elements the engine
-// loads (WizardControls).
+// loads (WizardControls), and the script engine "scVbs" that the script host binds
+// (VbsHostForm).
+//
+// During the wizard's run (VynExe) the window keeps the engine: its buttons call the engine's
+// transitions, and unloading the window (Cancel, the close box) runs the script's "FxFim"
+// first; nothing asks before the window closes. When the program's End comes out of the run,
+// the window is abandoned: no later unload runs "FxFim".
 
 #include "VbForm.h"
+#include "VbsHostForm.h"
 #include "WizardControls.h"
 #include "WizardWindow.h"
 
@@ -19,7 +26,7 @@ namespace zv {
 
 class VbCommandButton;
 
-class ZelVynAsp : public VbForm, public WizardWindow, public WizardControls {
+class ZelVynAsp : public VbForm, public WizardWindow, public WizardControls, public VbsHostForm {
 public:
     // The design size of the client area, in pixels.
     static constexpr int kDesignWidth = 640;
@@ -40,6 +47,7 @@ public:
     void loadWindow() override;
     void unloadWindow() override;
     void showWindowModal() override;
+    void VynExe(WizardEvents& engine) override;
     bool loadPicture(const QString& path) override;
     bool loadIcon(const QString& path) override;
 
@@ -47,11 +55,25 @@ public:
     DispatchPtr windowObject() override;
     DispatchPtr loadControl(const QString& array, int index) override;
 
+    // VbsHostForm
+    std::shared_ptr<vbs::ScriptControl> scriptControl() override { return scVbs_; }
+    WindowHandle hwnd() const override;
+    DispatchPtr formObject() override { return object(); }
+
+    // Kept for the forms' common interface: does nothing.
+    void VynZelOpcIni() {}
+    // The engine kept for the run (null outside it).
+    WizardEvents* engine() const { return engine_; }
+
 protected:
     void onLoad() override;
+    void onUnload() override;
 
 private:
     std::shared_ptr<VbCommandButton> button(const char* name) const;
+
+    std::shared_ptr<vbs::ScriptControl> scVbs_;
+    WizardEvents* engine_ = nullptr;
 };
 
 } // namespace zv
