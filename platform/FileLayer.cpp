@@ -1,0 +1,431 @@
+#include "FileLayer.h"
+
+#include "VbError.h"
+
+#include <QFile>
+
+#include <cerrno>
+#include <chrono>
+#include <climits>
+#include <csignal>
+#include <fcntl.h>
+#include <unistd.h>
+#include <vector>
+
+#ifndef sigev_notify_thread_id
+#define sigev_notify_thread_id _sigev_un._tid // the C library's headers do not name it yet
+#endif
+
+namespace zv::file {
+
+namespace {
+
+// The folder part of a path, "" for a bare name (the current folder).
+QByteArray parentOf(const QByteArray& path) {
+    QByteArray p = path;
+    while (p.size() > 1 && p.endsWith('/'))
+        p.chop(1);
+    const qsizetype slash = p.lastIndexOf('/');
+    if (slash < 0) return {};
+    return slash == 0 ? QByteArray("/") : p.left(slash);
+}
+
+QByteArray lastPart(const QByteArray& path) {
+    return path.mid(path.lastIndexOf('/') + 1);
+}
+
+// The file a chain of symbolic links ends at (the path itself when it is no link). A dangling
+// link gives the path it names, where a new file would be made.
+QByteArray followLinks(const QByteArray& path) {
+    QByteArray p = path;
+    for (int hops = 0; hops < 40; ++hops) {
+        struct stat st {};
+        if (::lstat(p.constData(), &st) != 0 || !S_ISLNK(st.st_mode)) return p;
+        std::vector<char> buf(PATH_MAX + 1);
+        const ssize_t n = ::readlink(p.constData(), buf.data(), buf.size() - 1);
+        if (n <= 0) return p;
+        const QByteArray link(buf.data(), n);
+        if (link.startsWith('/')) {
+            p = link;
+        } else {
+            const QByteArray dir = parentOf(p);
+            p = dir.isEmpty() ? link : (dir == "/" ? "/" + link : dir + '/' + link);
+        }
+    }
+    return p; // a loop of links: still a link, which open refuses (ELOOP)
+}
+
+} // namespace
+
+// ---- Names and errors ----
+
+QByteArray nativeName(const QString& path) {
+    return QFile::encodeName(path);
+}
+
+bool validName(const QString& path) {
+    return !path.contains(QChar(0));
+}
+
+void checkName(const QString& path) {
+    if (!validName(path)) vbRaise(err::BadFileNameOrNumber);
+}
+
+int errorNumber(int err, const QString& path, bool isFolder) {
+    if (err == EFBIG) return zv::err::DiskFull;
+    bool parentMissing = false;
+    if (err == ENOENT) {
+        const QByteArray parent = parentOf(nativeName(path));
+        struct stat st {};
+        parentMissing =
+            !parent.isEmpty() && (::stat(parent.constData(), &st) != 0 || !S_ISDIR(st.st_mode));
+    }
+    return vbErrorFromErrno(err, parentMissing, isFolder);
+}
+
+void raiseError(int err, const QString& path, bool isFolder) {
+    vbRaise(errorNumber(err, path, isFolder));
+}
+
+// ---- Open files ----
+
+Fd& Fd::operator=(Fd&& other) noexcept {
+    if (this != &other) {
+        reset();
+        fd_ = other.release();
+    }
+    return *this;
+}
+
+int Fd::release() {
+    const int fd = fd_;
+    fd_ = -1;
+    return fd;
+}
+
+int Fd::reset() {
+    if (fd_ < 0) return 0;
+    // Linux releases the descriptor even when close reports an error: never close it twice.
+    const int r = ::close(fd_) == 0 || errno == EINTR ? 0 : errno;
+    fd_ = -1;
+    return r;
+}
+
+int openRead(const QByteArray& path, Fd& fd, bool followLinks) {
+    const int flags = O_RDONLY | O_CLOEXEC | O_NONBLOCK | (followLinks ? 0 : O_NOFOLLOW);
+    int f;
+    do {
+        f = ::open(path.constData(), flags);
+    } while (f < 0 && errno == EINTR);
+    if (f < 0) return errno;
+    // Opened without waiting for a pipe's writer; reads wait as usual.
+    ::fcntl(f, F_SETFL, ::fcntl(f, F_GETFL) & ~O_NONBLOCK);
+    fd = Fd(f);
+    return 0;
+}
+
+int readAll(int fd, QByteArray& out) {
+    char buf[65536];
+    for (;;) {
+        const ssize_t n = ::read(fd, buf, sizeof buf);
+        if (n == 0) return 0;
+        if (n < 0) {
+            if (errno == EINTR) continue;
+            return errno;
+        }
+        out.append(buf, n);
+    }
+}
+
+int readFile(const QString& path, QByteArray& out) {
+    out.clear();
+    Fd fd;
+    if (const int e = openRead(nativeName(path), fd)) return e;
+    struct stat st {};
+    if (::fstat(fd.get(), &st) == 0) {
+        if (S_ISDIR(st.st_mode)) return EISDIR;
+        if (S_ISREG(st.st_mode) && st.st_size > 0) out.reserve(qsizetype(st.st_size));
+    }
+    return readAll(fd.get(), out);
+}
+
+int writeAll(int fd, QByteArrayView data) {
+    const char* p = data.data();
+    size_t left = size_t(data.size());
+    while (left > 0) {
+        const ssize_t w = ::write(fd, p, left);
+        if (w < 0) {
+            if (errno == EINTR) continue;
+            return errno;
+        }
+        if (w == 0) return EIO;
+        p += w;
+        left -= size_t(w);
+    }
+    return 0;
+}
+
+int renameNoReplace(const QByteArray& from, const QByteArray& to) {
+    if (::renameat2(AT_FDCWD, from.constData(), AT_FDCWD, to.constData(), RENAME_NOREPLACE) == 0)
+        return 0;
+    if (errno != EINVAL && errno != ENOSYS && errno != ENOTSUP) return errno;
+    struct stat st {};
+    if (::lstat(to.constData(), &st) == 0) return EEXIST;
+    return ::rename(from.constData(), to.constData()) == 0 ? 0 : errno;
+}
+
+int copyData(int in, int out, off_t sizeHint) {
+    for (off_t copied = 0; sizeHint > 0;) {
+        const ssize_t n = ::copy_file_range(in, nullptr, out, nullptr, size_t(1) << 30, 0);
+        if (n > 0) {
+            copied += n;
+            continue;
+        }
+        if (n == 0) {
+            // Nothing at all from a file that says it has bytes (/sys): only reading finds
+            // them.
+            if (copied == 0) break;
+            return 0;
+        }
+        if (errno == EINTR) continue;
+        // Not between these files (other file systems, no support): the plain way, from where
+        // the copy stands.
+        if (errno == EXDEV || errno == EINVAL || errno == ENOSYS || errno == EOPNOTSUPP) break;
+        return errno;
+    }
+    std::vector<char> buffer(size_t(1) << 17);
+    for (;;) {
+        const ssize_t n = ::read(in, buffer.data(), buffer.size());
+        if (n == 0) return 0;
+        if (n < 0) {
+            if (errno == EINTR) continue;
+            return errno;
+        }
+        if (const int e = writeAll(out, QByteArrayView(buffer.data(), n))) return e;
+    }
+}
+
+// ---- Whole-file replacement ----
+
+Replacement::Replacement(const QString& target, ReplaceOptions options)
+    : Replacement(nativeName(target), options) {}
+
+Replacement::Replacement(QByteArray nativeTarget, ReplaceOptions options)
+    : target_(std::move(nativeTarget)), options_(options) {
+    while (target_.size() > 1 && target_.endsWith('/'))
+        target_.chop(1);
+}
+
+int Replacement::open() {
+    abandon();
+    if (target_.isEmpty()) return ENOENT;
+    if (options_.followLinks) target_ = followLinks(target_);
+    inPlace_ = false;
+    replacing_ = ::lstat(target_.constData(), &old_) == 0;
+    if (replacing_ && S_ISDIR(old_.st_mode)) return EISDIR;
+    if (replacing_ && S_ISLNK(old_.st_mode) && options_.followLinks) return ELOOP;
+    keepsMode_ = replacing_ && S_ISREG(old_.st_mode);
+
+    const QByteArray dir = parentOf(target_);
+    const QByteArray stem =
+        '.' + lastPart(target_).left(100) + ".zvtmp-" + QByteArray::number(::getpid()) + '-';
+    // A new file with no other permissions asked for gets the usual ones (the umask applies);
+    // any other starts private and gets its permissions when it is complete.
+    const mode_t initial = hasMode_ || keepsMode_ ? S_IRUSR | S_IWUSR : 0666;
+    int err = 0;
+    for (int k = 0; k < 1000; ++k) {
+        const QByteArray name = stem + QByteArray::number(k);
+        temp_ = dir.isEmpty() ? name : (dir == "/" ? "/" + name : dir + '/' + name);
+        const int f = ::open(temp_.constData(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, initial);
+        if (f >= 0) {
+            out_ = Fd(f);
+            return 0;
+        }
+        err = errno;
+        if (err != EEXIST && err != EINTR) break;
+    }
+    temp_.clear();
+    // The folder takes no new file: an existing file that may be written is written in place.
+    if ((err == EACCES || err == EPERM) && options_.inPlaceIfFolderRefuses && keepsMode_) {
+        const int f = ::open(target_.constData(), O_WRONLY | O_CLOEXEC | O_NOFOLLOW);
+        if (f >= 0) {
+            out_ = Fd(f);
+            inPlace_ = true;
+            return 0;
+        }
+    }
+    return err;
+}
+
+void Replacement::setPermissions(mode_t mode) {
+    hasMode_ = true;
+    mode_ = mode & 07777;
+}
+
+void Replacement::setTimes(const struct timespec& accessed, const struct timespec& modified) {
+    hasTimes_ = true;
+    times_[0] = accessed;
+    times_[1] = modified;
+}
+
+int Replacement::finish(int fd, bool inPlace) {
+    if (inPlace) {
+        // The new content may be shorter than the old one.
+        const off_t end = ::lseek(fd, 0, SEEK_CUR);
+        if (end < 0 || ::ftruncate(fd, end) != 0) return errno;
+    } else if (keepsMode_ && (old_.st_uid != ::geteuid() || old_.st_gid != ::getegid())) {
+        // The replaced file's owner, where this process may give it (root); before the
+        // permissions, which a change of owner would cut.
+        [[maybe_unused]] const int ignored = ::fchown(fd, old_.st_uid, old_.st_gid);
+    }
+    // A file written in place may belong to another user: its permissions and times change as
+    // far as the system lets this process change them.
+    if (hasMode_ || (keepsMode_ && !inPlace)) {
+        if (::fchmod(fd, hasMode_ ? mode_ : old_.st_mode & 07777) != 0 && !inPlace) return errno;
+    }
+    if (hasTimes_ && ::futimens(fd, times_) != 0 && !inPlace) return errno;
+    // The data on the disk before the rename can show the new file: a crash then leaves the old
+    // file or the whole new one, never an empty one. (Its permissions and times are journalled
+    // before the rename that follows them.)
+    if ((replacing_ || options_.durable) && ::fdatasync(fd) != 0) return errno;
+    return 0;
+}
+
+int Replacement::writeOverTarget() {
+    Fd in;
+    if (const int e = openRead(temp_, in, false)) return e;
+    const Fd out(::open(target_.constData(), O_WRONLY | O_CLOEXEC | O_NOFOLLOW));
+    if (!out.isOpen()) return errno;
+    struct stat st {};
+    if (::fstat(in.get(), &st) != 0) return errno;
+    if (const int e = copyData(in.get(), out.get(), st.st_size)) return e;
+    return finish(out.get(), true);
+}
+
+int Replacement::commit() {
+    if (!out_.isOpen()) return EBADF;
+    int e = finish(out_.get(), inPlace_);
+    if (const int c = out_.reset(); e == 0) e = c;
+    if (e == 0 && !inPlace_) {
+        if (options_.noReplace)
+            e = renameNoReplace(temp_, target_);
+        else if (::rename(temp_.constData(), target_.constData()) != 0)
+            e = errno;
+        // A folder that lets no one replace another user's file (the sticky bit of /tmp) may
+        // still let the file itself be written.
+        if ((e == EPERM || e == EACCES) && options_.inPlaceIfFolderRefuses && keepsMode_) {
+            if (writeOverTarget() == 0) e = 0;
+        } else if (e == 0) {
+            temp_.clear();
+        }
+    }
+    abandon();
+    inPlace_ = false;
+    return e;
+}
+
+void Replacement::abandon() {
+    out_.reset();
+    if (!temp_.isEmpty()) {
+        ::unlink(temp_.constData());
+        temp_.clear();
+    }
+}
+
+int replaceFile(const QString& path, QByteArrayView bytes, ReplaceOptions options) {
+    Replacement r(path, options);
+    if (const int e = r.open()) return e;
+    if (const int e = r.write(bytes)) return e;
+    return r.commit();
+}
+
+int copyInto(int in, const struct stat& st, Replacement& out) {
+    out.setPermissions(st.st_mode & 07777);
+    out.setTimes(st.st_atim, st.st_mtim);
+    if (const int e = out.open()) return e;
+    return copyData(in, out.fd(), st.st_size);
+}
+
+// ---- Locks ----
+
+namespace {
+
+// The signal that ends a lock wait that ran out. Its handler does nothing: the signal only
+// interrupts the waiting call.
+int lockTimerSignal() {
+    static const int sig = [] {
+        const int s = SIGRTMIN + 4;
+        struct sigaction sa {};
+        sa.sa_handler = [](int) {};
+        sigemptyset(&sa.sa_mask);
+        sa.sa_flags = 0; // no SA_RESTART: the wait must return
+        ::sigaction(s, &sa, nullptr);
+        return s;
+    }();
+    return sig;
+}
+
+// A timer that sends the lock signal to the calling thread at the deadline and then every
+// 20 ms (so that a signal that came just before the wait began is followed by another).
+class WaitTimer {
+public:
+    explicit WaitTimer(int timeoutMs) {
+        struct sigevent ev {};
+        ev.sigev_notify = SIGEV_THREAD_ID;
+        ev.sigev_signo = lockTimerSignal();
+        ev.sigev_notify_thread_id = ::gettid();
+        if (::timer_create(CLOCK_MONOTONIC, &ev, &timer_) != 0) return;
+        armed_ = true;
+        struct itimerspec its {};
+        its.it_value.tv_sec = timeoutMs / 1000;
+        its.it_value.tv_nsec = long(timeoutMs % 1000) * 1000000L + 1;
+        its.it_interval.tv_nsec = 20 * 1000000L;
+        ::timer_settime(timer_, 0, &its, nullptr);
+    }
+    ~WaitTimer() {
+        if (armed_) ::timer_delete(timer_);
+    }
+    WaitTimer(const WaitTimer&) = delete;
+    WaitTimer& operator=(const WaitTimer&) = delete;
+    bool armed() const { return armed_; }
+
+private:
+    timer_t timer_{};
+    bool armed_ = false;
+};
+
+} // namespace
+
+int FileLock::lock(const QString& file, int timeoutMs) {
+    unlock();
+    const QByteArray path = nativeName(file) + ".lock";
+    Fd fd(::open(path.constData(), O_RDWR | O_CREAT | O_CLOEXEC, 0666));
+    if (!fd.isOpen()) return errno;
+    struct flock fl {};
+    fl.l_type = F_WRLCK;
+    fl.l_whence = SEEK_SET;
+    if (::fcntl(fd.get(), F_OFD_SETLK, &fl) == 0) {
+        fd_ = std::move(fd);
+        return 0;
+    }
+    if (errno != EAGAIN && errno != EACCES) return errno;
+    using Clock = std::chrono::steady_clock;
+    const auto deadline = Clock::now() + std::chrono::milliseconds(timeoutMs);
+    const WaitTimer timer(timeoutMs);
+    if (!timer.armed()) return errno;
+    for (;;) {
+        if (::fcntl(fd.get(), F_OFD_SETLKW, &fl) == 0) {
+            fd_ = std::move(fd);
+            return 0;
+        }
+        if (errno != EINTR) return errno;
+        if (Clock::now() >= deadline) return ETIMEDOUT;
+    }
+}
+
+void FileLock::unlock() {
+    // Closing the only descriptor of the open file description releases its lock.
+    fd_.reset();
+}
+
+} // namespace zv::file
