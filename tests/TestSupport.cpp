@@ -1,15 +1,18 @@
 #include "TestSupport.h"
 
 #include <QDir>
+#include <QDirIterator>
 #include <QFile>
 #include <QFileInfo>
 
 #include <cerrno>
 #include <csignal>
+#include <grp.h>
 #include <sched.h>
 #include <stdexcept>
 #include <sys/mount.h>
 #include <sys/resource.h>
+#include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -64,6 +67,39 @@ int runInChild(const std::function<int()>& body) {
         if (errno != EINTR) return -1;
     }
     return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+}
+
+int runUnprivileged(const std::function<int()>& body) {
+    return runInChild([&] {
+        if (::geteuid() == 0) {
+            if (::setgroups(0, nullptr) != 0 || ::setgid(65534) != 0 || ::setuid(65534) != 0)
+                return kCannotDropPrivileges;
+        }
+        return body();
+    });
+}
+
+void giveToUnprivileged(const QString& path) {
+    if (::geteuid() != 0) return;
+    const auto give = [](const QString& p) {
+        if (::lchown(QFile::encodeName(p).constData(), 65534, 65534) != 0)
+            throw std::runtime_error("cannot give " + p.toStdString() + " to nobody");
+    };
+    give(path);
+    if (QFileInfo(path).isDir() && !QFileInfo(path).isSymLink()) {
+        QDirIterator it(path, QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot,
+                        QDirIterator::Subdirectories);
+        while (it.hasNext())
+            give(it.next());
+    }
+    // Each folder above needs the search bit for others, or nobody cannot reach the path.
+    for (QDir up = QFileInfo(path).absoluteDir(); !up.isRoot();
+         up = QFileInfo(up.path()).absoluteDir()) {
+        const QByteArray name = QFile::encodeName(up.path());
+        struct stat st {};
+        if (::stat(name.constData(), &st) == 0 && !(st.st_mode & S_IXOTH))
+            ::chmod(name.constData(), (st.st_mode & 07777) | S_IXOTH);
+    }
 }
 
 void limitFileSize(qint64 bytes) {

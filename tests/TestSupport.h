@@ -91,6 +91,17 @@ protected:
 // child did not exit normally). Assertions made there do not reach the test: body tells what
 // failed through its result.
 int runInChild(const std::function<int()>& body);
+// The result runUnprivileged gives when the child could not give up root.
+inline constexpr int kCannotDropPrivileges = 124;
+// Runs body as runInChild does, as a user without privileges: run as root, the child first
+// becomes uid and gid 65534 ("nobody") with no supplementary groups, so that permissions count;
+// run as anyone else, it stays that user. Give that user the files it needs with
+// giveToUnprivileged.
+int runUnprivileged(const std::function<int()>& body);
+// Run as root: makes path (and, for a folder, everything under it) belong to the user that
+// runUnprivileged runs as, and lets that user reach it through its parent folders (they get
+// the search bit for others). Run as anyone else: does nothing.
+void giveToUnprivileged(const QString& path);
 // In a child: no file may grow beyond bytes (the file-size limit; its signal is ignored, so
 // that the write fails with EFBIG instead of ending the process).
 void limitFileSize(qint64 bytes);
