@@ -61,15 +61,7 @@ bool othersKept(const ParamScan& before, const ParamScan& after, int from, int t
 
 int ParamEdit::load(const QString& file) {
     release();
-    if (Trim(file).isEmpty() || !file::validName(file)) return err::BadFileNameOrNumber;
-    switch (pathKind(file)) {
-    case PathKind::Missing:
-        return file::errorNumber(ENOENT, file);
-    case PathKind::Other:
-        return err::PathFileAccess;
-    case PathKind::Regular:
-        break;
-    }
+    if (const int e = readableFile(file)) return e;
     QByteArray bytes;
     if (const int e = file::readFile(file, bytes)) return file::errorNumber(e, file);
     const TextFormat format = detectFormat(bytes);

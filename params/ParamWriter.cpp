@@ -2,6 +2,7 @@
 
 #include "LineReader.h"
 #include "ParamLine.h"
+#include "Text.h"
 #include "VbError.h"
 
 #include <cerrno>
@@ -13,6 +14,21 @@ PathKind pathKind(const QString& path) {
     struct stat st {};
     if (::stat(file::nativeName(path).constData(), &st) != 0) return PathKind::Missing;
     return S_ISREG(st.st_mode) ? PathKind::Regular : PathKind::Other;
+}
+
+int readableFile(const QString& path) {
+    if (Trim(path).isEmpty() || !file::validName(path)) return err::BadFileNameOrNumber;
+    switch (pathKind(path)) {
+    case PathKind::Missing:
+        return file::errorNumber(ENOENT, path);
+    case PathKind::Other:
+        return err::PathFileAccess;
+    case PathKind::Regular:
+        break;
+    }
+    file::Fd fd;
+    if (const int e = file::openRead(file::nativeName(path), fd)) return file::errorNumber(e, path);
+    return 0;
 }
 
 int ParamWriter::open(const TextFormat* format) {

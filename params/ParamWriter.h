@@ -21,6 +21,10 @@ namespace zv {
 // folder, a device, a pipe, a socket). Asks the file system only; never opens the path.
 enum class PathKind { Missing, Regular, Other };
 PathKind pathKind(const QString& path);
+// 0 when path names a regular file that this process can open for reading; else the run-time
+// error a read of it meets: 52 a name the system cannot use ("" included), 53 or 76 a missing
+// file or folder, 70 no permission, 75 a folder, a device or a pipe (never opened).
+int readableFile(const QString& path);
 
 class ParamWriter {
 public:
