@@ -110,8 +110,7 @@ int ParamEdit::take(const QStringList& candidate, int at, const QString& chv,
                     const QString& value) {
     ParamScan scan(candidate, headerLines_);
     const ParamScan::Line* line = scan.startingAt(at);
-    if (!line || line->last != at || line->part == ParamScan::Part::Raw ||
-        line->record.Tip != u"=" || line->record.Chv != chv ||
+    if (!line || line->last != at || !scan.isEntry(*line) || line->record.Chv != chv ||
         line->record.Val != parfmt::valueReadBack(value, line->escapeFlag) ||
         !encodable(candidate.at(at - 1)))
         return err::InvalidCall;
@@ -184,7 +183,7 @@ int ParamEdit::setEvery(const QString& key, const QString& value, int mode) {
     // Replacing keeps the number of lines, so the lines found stay where they are.
     QList<int> firsts;
     for (const ParamScan::Line& line : scan_.lines()) {
-        if (line.part == ParamScan::Part::Raw || line.record.Tip != u"=") continue;
+        if (!scan_.isEntry(line)) continue;
         QString typePart, namePart;
         parline::ParTipVar(line.record.Chv, typePart, namePart);
         if (namePart == k) firsts.append(line.first);

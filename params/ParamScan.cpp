@@ -62,7 +62,7 @@ ParamScan::ParamScan(const QStringList& lines, int headerLines)
             z.endLast = line.last;
             part = Part::Between;
             reader.resetEscapes();
-        } else if (part != Part::Raw && rec.Tip == u"=") {
+        } else if (isEntry(line)) {
             QString typePart, namePart;
             parline::ParTipVar(rec.Chv, typePart, namePart);
             if (!namePart.isEmpty() && !entries_.contains(namePart))
@@ -76,6 +76,11 @@ const ParamScan::Line* ParamScan::startingAt(int n) const {
     if (n < 1 || n > count_) return nullptr;
     const int i = startOf_[size_t(n)];
     return i < 0 ? nullptr : &lines_[size_t(i)];
+}
+
+bool ParamScan::isEntry(const Line& line) const {
+    return line.part == Part::Body && line.record.Tip == u"=" &&
+           zones_.at(size_t(line.zone)).type == parline::kZoneIde;
 }
 
 const ParamScan::Line* ParamScan::entry(const QString& nameKey) const {

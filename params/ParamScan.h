@@ -54,8 +54,11 @@ public:
     // The logical line that begins at physical line n; nullptr when none does (a header line,
     // a continuation piece, a zone end of a raw body, a line past the end).
     const Line* startingAt(int n) const;
-    // The first entry line whose key, without its "type:" prefix, is nameKey (upper case,
-    // trimmed); nullptr when none.
+    // Whether line is an entry the zone walk reads: an entry line in the body of an entry zone
+    // (text and raw zones, and the lines between zones, hold no entries).
+    bool isEntry(const Line& line) const;
+    // The first entry whose key, without its "type:" prefix, is nameKey (upper case, trimmed);
+    // nullptr when none.
     const Line* entry(const QString& nameKey) const;
     // The first zone named name (compared exactly); -1 when none.
     int zone(const QString& name) const;

@@ -306,8 +306,10 @@ public:
     // Header line n (1..5) becomes its text before the first ":" & ": " & text; a line
     // without ":" stays. Refused: n outside 1..5, text with CR or LF.
     int RegCabAlt(int n, const QString& text);
-    // Sets key's value; a key without an entry is added by mode: 1 after the last line, 2
-    // before the "##" that ends the last entry zone, 0 (or other) not at all (ParamEdit.h).
+    // Sets the value of key's entry, found where the zone walk finds entries (never in a text
+    // zone or between zones); a key without an entry is added by mode: 1 after the last line,
+    // 2 before the "##" that ends the last entry zone, 0 (or other) not at all; refused (5)
+    // where no read would find it (ParamEdit.h).
     int RegVarAlt(const QString& key, const QString& value, int mode);
     // RegVarAlt on every entry line that holds key.
     int RegVarAltTod(const QString& key, const QString& value, int mode);

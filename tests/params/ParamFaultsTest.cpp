@@ -75,3 +75,54 @@ TEST(ParamFaultsPardump, EveryVerbTellsAFileItCannotReadAndFails) {
     });
     EXPECT_EQ(code, 0);
 }
+
+TEST(ParamFaultsEditor, KeysAreFoundOnlyWhereTheReaderFindsThem) {
+    ParamsContext context;
+    zvtest::TempDir dir;
+    // Entry-shaped lines in a text zone, between zones and in a raw zone are no entries.
+    const QStringList body{"#DEF:IDE - d",
+                           "Modo [MODO]=1",
+                           "##",
+                           "Solta [SOLTA]=fora",
+                           "#NOTAS:TX - n",
+                           "Largura [FRMMAIN]=antiga nota",
+                           "pasta = \"[DESTINO]/x\"",
+                           "##",
+                           "#CRU:ZTX - c",
+                           "Cru [CRU]=1",
+                           "##"};
+    const QString file = dir.write("t.par", zvtest::parFile(body));
+    const QByteArray before = dir.read("t.par");
+    const QStringList lines = readTextFile(file).lines;
+    for (const char* key : {"FRMMAIN", "DESTINO", "SOLTA", "CRU"}) {
+        dir.write("t.par", before);
+        TdaOpc par;
+        int count = 0, ok = 0;
+        QString value = "x";
+        ASSERT_EQ(par.RegPrp(file, count), 0);
+        par.RegCon(key, value, ok);
+        EXPECT_EQ(value, QString()) << key;
+        // Mode 0 adds nothing; mode 2 adds the entry to the entry zone, where a read finds it.
+        EXPECT_EQ(par.RegVarAlt(key, "0,0,9600,6780,0", 0), 0) << key;
+        EXPECT_EQ(par.RegVarAlt(key, "0,0,9600,6780,0", 2), 0) << key;
+        ASSERT_EQ(par.RegExe("", 0), 0);
+        QStringList expected = lines;
+        expected.insert(7, QStringLiteral("??? [%1]=0,0,9600,6780,0").arg(key));
+        EXPECT_EQ(readTextFile(file).lines, expected) << key;
+        EXPECT_EQ(zvtest::readValue(file, "DEF", key), QStringLiteral("0,0,9600,6780,0")) << key;
+    }
+
+    // Mode 1 after a zone that is closed would put the entry where no read finds it: refused.
+    dir.write("t.par", before);
+    TdaOpc par;
+    int count = 0;
+    ASSERT_EQ(par.RegPrp(file, count), 0);
+    EXPECT_EQ(par.RegVarAlt("NOVO", "1", 1), err::InvalidCall);
+    EXPECT_EQ(par.edited().count(), count);
+
+    // The tool says what it did.
+    const Exit r = pardump({"--set", "DESTINO=/dados", "--mode", "2", file});
+    EXPECT_EQ(r.code, 0) << r.err.toStdString();
+    EXPECT_EQ(r.out, QStringLiteral("DESTINO: added\n"));
+    EXPECT_EQ(zvtest::readValue(file, "DEF", "DESTINO"), QStringLiteral("/dados"));
+}
