@@ -98,6 +98,11 @@ void ParamWriter::line(const QString& text) {
     }
 }
 
+void ParamWriter::abandon() {
+    fail(err::InvalidCall);
+    out_.abandon();
+}
+
 int ParamWriter::close() {
     if (lineEndDue_ && format_.endsWithNewline)
         writeBytes(encodeText(lineEndText(format_.lineEnd), format_.encoding));

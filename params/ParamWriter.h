@@ -50,6 +50,8 @@ public:
 
     // Puts the file in the target's place (abandons it after a failure).
     int close();
+    // Gives the file up: the target stays as it was, and close puts nothing in place.
+    void abandon();
 
 private:
     void writeBytes(const QByteArray& bytes);

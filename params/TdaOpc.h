@@ -222,8 +222,9 @@ public:
     // The file is written on the handle stack: CabCri or RegFicPrp opens it on top, the
     // writers below add lines to the file open on top (nothing while the top file reads), and
     // RegFim closes it, which puts the whole file in place. The first failure sticks: nothing
-    // more is written and RegFim returns it (the old file stays). A file closed by FxFim (or
-    // by the object's end) is put in place the same way.
+    // more is written and RegFim returns it (the old file stays). A file that RegFim never
+    // closed (FxFim, or the object's end, came first: say the caller threw) is abandoned: an
+    // unfinished file never replaces the old one.
 
     // The format of the files written from now on: the one set here; else, while a file is
     // loaded for editing, that file's own (so that copied lines keep their bytes); else the

@@ -126,3 +126,32 @@ TEST(ParamFaultsEditor, KeysAreFoundOnlyWhereTheReaderFindsThem) {
     EXPECT_EQ(r.out, QStringLiteral("DESTINO: added\n"));
     EXPECT_EQ(zvtest::readValue(file, "DEF", "DESTINO"), QStringLiteral("/dados"));
 }
+
+TEST(ParamFaultsRewrite, UnfinishedRewriteNeverReplacesTheFile) {
+    ParamsContext context;
+    zvtest::TempDir dir;
+    const QString file = dir.write("t.par", zvtest::parFile({"#A - a", "x [K]=1", "##"}));
+    const QByteArray before = dir.read("t.par");
+    auto start = [&](TdaOpc& par) {
+        par.tboFic(file);
+        par.CabPrp("", "", "", "novo");
+        ASSERT_EQ(par.CabCri(0), 0);
+        par.RegGrpCabDef();
+    };
+    // The caller throws between the start and the end of the file.
+    try {
+        TdaOpc par;
+        start(par);
+        throw std::runtime_error("caller failed");
+    } catch (const std::runtime_error&) {
+    }
+    EXPECT_EQ(dir.read("t.par"), before);
+    // FxFim of a file still being written abandons it too.
+    {
+        TdaOpc par;
+        start(par);
+        par.FxFim();
+        EXPECT_EQ(dir.read("t.par"), before);
+    }
+    EXPECT_EQ(zvtest::namesIn(dir.path()), QStringList{"t.par"});
+}
