@@ -1,6 +1,7 @@
 #include "ParamWriter.h"
 
 #include "LineReader.h"
+#include "ParamFormat.h"
 #include "ParamLine.h"
 #include "Text.h"
 #include "VbError.h"
@@ -9,6 +10,12 @@
 #include <sys/stat.h>
 
 namespace zv {
+
+namespace {
+
+constexpr int kHeaderLines = 5;
+
+} // namespace
 
 PathKind pathKind(const QString& path) {
     struct stat st {};
@@ -80,21 +87,42 @@ void ParamWriter::line(const QString& text) {
         }
         writeBytes(bytes);
         lineEndDue_ = true;
+        follow(part);
+    }
+}
 
-        // The escapes that the reader applies to what follows: a zone header's options set
-        // them, a zone end turns them back on.
-        QString type, key;
-        parline::ParTpp(part, type, key);
-        if (type == u"#") {
-            LineReader reader;
-            QString name, zoneType, description;
-            parline::parseZoneHeader(part, true, name, zoneType, description);
-            int found = 0;
-            reader.useZoneOptions(description, found);
-            escapeFlag_ = reader.escapeFlag();
-        } else if (type == u"##") {
+bool ParamWriter::inEntryZone() const {
+    return place_ == Place::Body && pending_.isEmpty() && zone_.type == parline::kZoneIde;
+}
+
+void ParamWriter::follow(const QString& line) {
+    // The first five lines are the header, read whole whatever they hold.
+    if (++linesWritten_ <= kHeaderLines) return;
+    if (place_ == Place::Raw) {
+        if (Trim(line) == u"##") {
+            place_ = Place::Between;
             escapeFlag_ = 1;
         }
+        return;
+    }
+    pending_.append(line);
+    TdaReg record;
+    if (!parfmt::readLines(pending_, escapeFlag_, record)) return;
+    pending_.clear();
+    if (place_ == Place::Between && record.Tip == u"#") {
+        // A zone header: its options set the escapes of its body.
+        Zone z;
+        parline::parseZoneHeader(record.Txt, true, z.name, z.type, z.description);
+        LineReader reader;
+        int found = 0;
+        reader.useZoneOptions(z.description, found);
+        escapeFlag_ = reader.escapeFlag();
+        place_ = z.type == parline::kZoneZtx ? Place::Raw : Place::Body;
+        zone_ = std::move(z);
+        ++zonesOpened_;
+    } else if (place_ == Place::Body && record.Tip == u"##") {
+        place_ = Place::Between;
+        escapeFlag_ = 1;
     }
 }
 

@@ -155,3 +155,75 @@ TEST(ParamFaultsRewrite, UnfinishedRewriteNeverReplacesTheFile) {
     }
     EXPECT_EQ(zvtest::namesIn(dir.path()), QStringList{"t.par"});
 }
+
+TEST(ParamFaultsWriter, OutputReadsBackOrTheFileIsRefused) {
+    ParamsContext context;
+    context.fixDate();
+    zvtest::TempDir dir;
+    const QString file = dir.write("t.par", "velho\n");
+    using Step = std::function<void(TdaOpc&)>;
+    // Each step comes between the version header and a zone "DEF" holding K=1.
+    auto written = [&](const Step& step) {
+        TdaOpc par;
+        par.tboFic(file);
+        par.CabPrp("", "", "", "x");
+        EXPECT_EQ(par.CabCri(0), 0);
+        par.RegGrpCabVer();
+        step(par);
+        par.RegGrpCabDef();
+        par.RegGrpOpc("K", "Chave", "1", 10);
+        par.RegGrpFim();
+        return par.RegFim();
+    };
+    const struct {
+        const char* what;
+        Step step;
+    } refused[] = {
+        {"version text read as a zone header",
+         [](TdaOpc& p) { p.RegGrpVer("1.1", "", "#12 corrige janelas", 0); }},
+        {"version text whose escape reads as a header",
+         [](TdaOpc& p) { p.RegGrpVer("1.1", "", "chr$(35)X - y", 0); }},
+        {"version text with a header on its second line",
+         [](TdaOpc& p) { p.RegGrpVer("1.1", "", "Corrige\r\n#X - y", 0); }},
+        {"version with a line end", [](TdaOpc& p) { p.RegGrpVer("1\n#X", "", "", 0); }},
+        {"text zone ended by a body line",
+         [](TdaOpc& p) {
+             p.RegZonIdt("T", "TX", {"", "a", "## fim", "#B - b"}, "t");
+         }},
+        {"raw zone ended by a body line",
+         [](TdaOpc& p) {
+             p.RegZonIdt("C", "ZTX", {"", "  ##  ", "#B - b"}, "c");
+         }},
+        {"last body line running on into the end",
+         [](TdaOpc& p) {
+             p.RegZonIdt("T", "TX", {"", "fim +"}, "t");
+         }},
+        {"type that takes part of the description",
+         [](TdaOpc& p) { p.RegGrpCab("A", "T X-Y", "d"); }},
+        {"entry between zones", [](TdaOpc& p) { p.RegGrpOpc("S", "Solta", "1", 10); }},
+        {"entry in a text zone",
+         [](TdaOpc& p) {
+             p.RegGrpCab("T", "TX", "t");
+             p.RegGrpOpc("S", "Solta", "1", 10);
+             p.RegGrpFim();
+         }},
+        {"header inside a zone", [](TdaOpc& p) { p.RegGrpCab("A", "IDE", "a"); }},
+    };
+    for (const auto& c : refused) {
+        EXPECT_EQ(written(c.step), err::InvalidCall) << c.what;
+        EXPECT_EQ(dir.read("t.par"), QByteArray("velho\n")) << c.what;
+    }
+
+    // What reads back is written: a "#" inside the text, a zone whose text holds "#" lines.
+    ASSERT_EQ(
+        written([](TdaOpc& p) {
+            EXPECT_EQ(p.RegGrpVer("1.1", "", "Versao 1.1: corrige #12", 0), 0);
+            EXPECT_EQ(p.RegZonIdt("T", "TX", {"", "#um", "dois +", "tres"}, "t [CnvChr=0]"), 0);
+        }),
+        0);
+    const std::vector<zvtest::ReadZone> zones = zvtest::readZones(file);
+    ASSERT_EQ(zones.size(), 2u);
+    EXPECT_EQ(zones[0].lines, QStringList({QString('\'') + QString(79, u'='), "#um", "dois tres"}));
+    EXPECT_EQ(zones[1].name, QStringLiteral("DEF"));
+    EXPECT_EQ(zvtest::readValue(file, "DEF", "K"), QStringLiteral("1"));
+}
