@@ -36,10 +36,10 @@ public:
     bool loaded() const { return loaded_; }
     const QString& name() const { return name_; }
     const TextFormat& format() const { return format_; }
-    int count() const { return int(lines_.size()); }
+    int count() const { return scan_.count(); }
     // Physical line n (1..count); "" outside.
     QString line(int n) const { return scan_.physical(n); }
-    const QStringList& lines() const { return lines_; }
+    const QStringList& lines() const { return scan_.text(); }
     const ParamScan& scan() const { return scan_; }
 
     // The entry line of key: key as given (upper case, trimmed), else its part after ":".
@@ -70,9 +70,11 @@ public:
     int write(const QString& file, int mode);
 
 private:
-    // Puts candidate in place when the logical line at physical line at reads as an entry
-    // with chv and value and nothing else moved; else 5.
-    int take(const QStringList& candidate, int at, const QString& chv, const QString& value);
+    // Puts texts in place of the logical line at physical line at (inserted: texts' one line
+    // before it) when the first reads there as an entry of an entry zone with chv and value
+    // and no other line moves; else 5 and nothing changes.
+    int take(int at, const QStringList& texts, bool inserted, const QString& chv,
+             const QString& value);
     int replace(const ParamScan::Line& entry, const QString& value);
     // The physical line before which mode 2 inserts; 0 when there is none.
     int insertionPoint() const;
@@ -82,10 +84,8 @@ private:
 
     bool loaded_ = false;
     QString name_;
-    QStringList lines_;
     TextFormat format_;
-    int headerLines_ = 5;
-    ParamScan scan_;
+    ParamScan scan_; // the lines, and where the reader reads them
 };
 
 } // namespace zv
