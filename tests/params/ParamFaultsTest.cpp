@@ -8,33 +8,11 @@
 #include "VbError.h"
 
 #include <QElapsedTimer>
-#include <QProcess>
 #include <gtest/gtest.h>
 #include <sys/stat.h>
 
 using namespace zv;
 using zvtest::ParamsContext;
-
-namespace {
-
-struct Exit {
-    int code = -1;
-    QString out;
-    QString err;
-};
-
-Exit pardump(const QStringList& args) {
-    QProcess p;
-    p.start(QStringLiteral(ZV_PARDUMP), args);
-    Exit r;
-    if (!p.waitForFinished(30000)) return r;
-    r.code = p.exitStatus() == QProcess::NormalExit ? p.exitCode() : -1;
-    r.out = QString::fromUtf8(p.readAllStandardOutput());
-    r.err = QString::fromUtf8(p.readAllStandardError());
-    return r;
-}
-
-} // namespace
 
 TEST(ParamFaultsPardump, EveryVerbTellsAFileItCannotReadAndFails) {
     zvtest::TempDir dir;
@@ -47,7 +25,7 @@ TEST(ParamFaultsPardump, EveryVerbTellsAFileItCannotReadAndFails) {
         {}, {"--opc", "A"}, {"--zones"}, {"--tbo", "*"}, {"--set", "A=1"}};
     for (const auto& f : files) {
         for (const QStringList& verb : verbs) {
-            const Exit r = pardump(verb + QStringList{f.file});
+            const zvtest::PardumpRun r = zvtest::pardump(verb + QStringList{f.file});
             const std::string what = (verb.join(' ') + ' ' + f.file).toStdString();
             EXPECT_EQ(r.code, 1) << what;
             EXPECT_EQ(r.out, QString()) << what;
@@ -122,7 +100,7 @@ TEST(ParamFaultsEditor, KeysAreFoundOnlyWhereTheReaderFindsThem) {
     EXPECT_EQ(par.edited().count(), count);
 
     // The tool says what it did.
-    const Exit r = pardump({"--set", "DESTINO=/dados", "--mode", "2", file});
+    const zvtest::PardumpRun r = zvtest::pardump({"--set", "DESTINO=/dados", "--mode", "2", file});
     EXPECT_EQ(r.code, 0) << r.err.toStdString();
     EXPECT_EQ(r.out, QStringLiteral("DESTINO: added\n"));
     EXPECT_EQ(zvtest::readValue(file, "DEF", "DESTINO"), QStringLiteral("/dados"));
