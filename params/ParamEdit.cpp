@@ -120,10 +120,12 @@ int ParamEdit::replace(const ParamScan::Line& entry, const QString& value) {
         eq < first.size ? line(entry.first).left(first.offset + eq + 1) : joined.left(eq + 1);
     const bool trimmed = first.offset > 0 && eq < first.size;
 
-    // The entry's first line takes the value, the lines joined to it become "".
+    // The entry's first line takes the value, the lines joined to it become "". (The key is
+    // copied: the change replaces the record that entry holds.)
     QStringList texts(entry.last - entry.first + 1);
     texts[0] = prefix + parfmt::escapeValue(value, trimmed);
-    return take(entry.first, texts, false, entry.record.Chv, value);
+    const QString chv = entry.record.Chv;
+    return take(entry.first, texts, false, chv, value);
 }
 
 int ParamEdit::insertionPoint() const {
