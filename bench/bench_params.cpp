@@ -7,6 +7,12 @@
 // a line of 1 MB: one of escapes ("chr$(65)" and "bin$(66,67)" in turn), the other of plain text
 // as long; each walked through the zone reader, in alternation.
 //
+// bench_params edit FOLDER [ROUNDS]: the edit figure. Two files whose one entry zone holds 2,000
+// and 250 entries; one edit session each (RegPrp, then RegVarAlt on every entry of the zone, one
+// at a time, then RegExe), the changes timed, in alternation. A change costs the same whatever
+// the file's size when the 2,000 take 8 times as long as the 250. The sessions are short (the
+// 250 changes take well under a millisecond): each round runs ten of each.
+//
 // The file is what wizard and parameter files hold, in bulk: entry zones of labelled keys with
 // texts and numbers, comments, blank lines, continued lines, escapes, zone options, and text
 // zones.
@@ -151,19 +157,74 @@ int escapes(const QString& folder, int rounds) {
     return 0;
 }
 
+// A file of one entry zone of n entries, between a version history and a text zone.
+QString writeEditFile(const QString& path, int n) {
+    QByteArray out = "'Nome       : edit.par\n'Tipo       : par\n'Data       : 2026/12/01\n"
+                     "'Versao     : 1.0\n'Descricao  : Entradas a mudar\n\n"
+                     "'- Versao : 1.0   2026/12/01 ----\nVersao base\n\n"
+                     "#JAN:IDE - Janelas\n";
+    for (int i = 0; i < n; ++i)
+        out += "Janela " + number(i) + "          [FRM" + number(i) + "]=0,0,9600,6780,0\n";
+    out += "##\n\n#NOTAS:TX - Notas\nLargura [FRM0]=nota\n##\n";
+    QFile f(path);
+    if (!f.open(QIODevice::WriteOnly) || f.write(out) != out.size()) return {};
+    return path;
+}
+
+// One edit session that changes every entry of the file's zone; the seconds the changes took
+// (-1 when a change or the write failed).
+double editSession(const QString& path, int n, int round) {
+    zv::TdaOpc opc;
+    int count = 0;
+    if (opc.RegPrp(path, count) != 0) return -1;
+    int failed = 0;
+    const double seconds = zvbench::timed([&] {
+        for (int i = 0; i < n; ++i)
+            failed |= opc.RegVarAlt(QStringLiteral("FRM%1").arg(i),
+                                    QStringLiteral("%1,%2,9600,6780,0").arg(round).arg(i), 2);
+    });
+    return failed || opc.RegExe(QString(), 0) != 0 ? -1 : seconds;
+}
+
+int edits(const QString& folder, int rounds) {
+    constexpr int kMany = 2000, kFew = 250;
+    const QString many = writeEditFile(folder + QStringLiteral("/many.par"), kMany);
+    const QString few = writeEditFile(folder + QStringLiteral("/few.par"), kFew);
+    if (many.isEmpty() || few.isEmpty()) {
+        std::fputs("bench_params: cannot write the edit files\n", stderr);
+        return 1;
+    }
+    zvbench::Best ours("2000"), plain("250");
+    for (int r = 0; r < rounds * 10; ++r) {
+        const double a = editSession(many, kMany, r);
+        const double b = editSession(few, kFew, r);
+        if (a < 0 || b < 0) {
+            std::fputs("bench_params: an edit failed\n", stderr);
+            return 1;
+        }
+        ours.add(a);
+        plain.add(b);
+    }
+    zvbench::report("edit", ours.seconds(), plain.seconds());
+    QFile::remove(many);
+    QFile::remove(few);
+    return 0;
+}
+
 } // namespace
 
 int main(int argc, char** argv) {
     QCoreApplication app(argc, argv);
     if (argc < 2) {
-        std::fputs("usage: bench_params [escapes] FOLDER [ROUNDS]\n", stderr);
+        std::fputs("usage: bench_params [escapes|edit] FOLDER [ROUNDS]\n", stderr);
         return 2;
     }
     zv::ScopedProcessContext context;
-    if (QByteArray(argv[1]) == "escapes") {
+    if (QByteArray(argv[1]) == "escapes" || QByteArray(argv[1]) == "edit") {
         if (argc < 3) return 2;
-        return escapes(QString::fromLocal8Bit(argv[2]),
-                       argc > 3 ? std::max(1, QByteArray(argv[3]).toInt()) : 5);
+        const int rounds = argc > 3 ? std::max(1, QByteArray(argv[3]).toInt()) : 5;
+        return QByteArray(argv[1]) == "edit" ? edits(QString::fromLocal8Bit(argv[2]), rounds)
+                                             : escapes(QString::fromLocal8Bit(argv[2]), rounds);
     }
     const QString folder = QString::fromLocal8Bit(argv[1]);
     const int rounds = argc > 2 ? std::max(1, QByteArray(argv[2]).toInt()) : 5;

@@ -47,9 +47,15 @@ int HandleStack::pop(int* closed) {
     return top();
 }
 
+void HandleStack::discard() {
+    if (slots_.empty()) return;
+    if (slots_.back().writer) slots_.back().writer->abandon();
+    pop();
+}
+
 void HandleStack::closeAll() {
     while (!slots_.empty())
-        pop();
+        discard();
 }
 
 bool HandleStack::readLine(QString& line) {

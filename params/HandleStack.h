@@ -8,7 +8,9 @@
 // at once.
 //
 // A file written anew sits on the stack as a writer (without a file number): closing its slot
-// puts the whole file in place.
+// puts the whole file in place. A writer that is never closed so (the stack emptied by
+// closeAll, or gone with its owner, say when the caller threw before the end of the file) is
+// abandoned: a file whose writing was not finished never replaces the old one.
 
 #include "ParamWriter.h"
 
@@ -44,7 +46,9 @@ public:
     // stack was already empty (nothing closed then). Closing a writer puts its file in place:
     // *closed receives 0 or its error number (0 for any other slot).
     int pop(int* closed = nullptr);
-    // Closes and pops every slot, top first.
+    // Pops the top slot: a file being written is abandoned, any other is closed.
+    void discard();
+    // Closes and pops every slot, top first; files being written are abandoned.
     void closeAll();
 
     // The next line of the top file when it is open for reading; false at its end, for a slot

@@ -40,36 +40,11 @@ Piece pieceOf(QStringView line) {
     return p;
 }
 
-bool sameLine(const ParamScan::Line& a, const ParamScan::Line& b, int shift) {
-    return a.first + shift == b.first && a.last + shift == b.last && a.part == b.part &&
-           a.zone == b.zone && a.escapeFlag == b.escapeFlag && a.record == b.record;
-}
-
-// Whether every logical line of before outside the physical lines from..to is in after as it
-// was, those past to moved by shift lines.
-bool othersKept(const ParamScan& before, const ParamScan& after, int from, int to, int shift) {
-    for (const ParamScan::Line& old : before.lines()) {
-        if (old.first >= from && old.first <= to) continue;
-        const int s = old.first > to ? shift : 0;
-        const ParamScan::Line* now = after.startingAt(old.first + s);
-        if (!now || !sameLine(old, *now, s)) return false;
-    }
-    return before.zones().size() == after.zones().size();
-}
-
 } // namespace
 
 int ParamEdit::load(const QString& file) {
     release();
-    if (Trim(file).isEmpty() || !file::validName(file)) return err::BadFileNameOrNumber;
-    switch (pathKind(file)) {
-    case PathKind::Missing:
-        return file::errorNumber(ENOENT, file);
-    case PathKind::Other:
-        return err::PathFileAccess;
-    case PathKind::Regular:
-        break;
-    }
+    if (const int e = readableFile(file)) return e;
     QByteArray bytes;
     if (const int e = file::readFile(file, bytes)) return file::errorNumber(e, file);
     const TextFormat format = detectFormat(bytes);
@@ -80,17 +55,14 @@ int ParamEdit::load(const QString& file) {
 void ParamEdit::loadLines(const QString& name, const QStringList& lines, const TextFormat& format,
                           int headerLines) {
     name_ = name;
-    lines_ = lines;
     format_ = format;
-    headerLines_ = headerLines;
-    scan_ = ParamScan(lines_, headerLines_);
+    scan_ = ParamScan(lines, headerLines);
     loaded_ = true;
 }
 
 void ParamEdit::release() {
     loaded_ = false;
     name_.clear();
-    lines_.clear();
     format_ = TextFormat{};
     scan_ = ParamScan();
 }
@@ -114,22 +86,18 @@ bool ParamEdit::encodable(const QString& text) const {
     return !lost;
 }
 
-int ParamEdit::take(const QStringList& candidate, int at, const QString& chv,
+int ParamEdit::take(int at, const QStringList& texts, bool inserted, const QString& chv,
                     const QString& value) {
-    ParamScan scan(candidate, headerLines_);
-    const ParamScan::Line* line = scan.startingAt(at);
-    if (!line || line->last != at || line->part == ParamScan::Part::Raw ||
-        line->record.Tip != u"=" || line->record.Chv != chv ||
-        line->record.Val != parfmt::valueReadBack(value, line->escapeFlag) ||
-        !encodable(candidate.at(at - 1)))
+    // The new entry line must read back as an entry of chv with exactly value where it stands,
+    // in the body of an entry zone; the scan takes it only when no other line moves.
+    ParamScan::Place place;
+    if (!scan_.placeAt(at, place) || place.part != ParamScan::Part::Body ||
+        scan_.zones().at(size_t(place.zone)).type != parline::kZoneIde ||
+        !parfmt::entryReadsBack(texts.front(), place.escapeFlag, chv, value) ||
+        !encodable(texts.front()))
         return err::InvalidCall;
-    const ParamScan::Line* old = scan_.startingAt(at);
-    const bool inserted = candidate.size() > lines_.size();
-    const int to = inserted ? at - 1 : (old ? old->last : at);
-    if (!othersKept(scan_, scan, at, to, inserted ? 1 : 0)) return err::InvalidCall;
-    lines_ = candidate;
-    scan_ = std::move(scan);
-    return 0;
+    const bool taken = inserted ? scan_.insert(at, texts.front()) : scan_.rewrite(at, texts);
+    return taken ? 0 : err::InvalidCall;
 }
 
 int ParamEdit::replace(const ParamScan::Line& entry, const QString& value) {
@@ -138,7 +106,7 @@ int ParamEdit::replace(const ParamScan::Line& entry, const QString& value) {
     QString joined;
     Piece first;
     for (int n = entry.first; n <= entry.last; ++n) {
-        const QString line = lines_.at(n - 1);
+        const QString line = this->line(n);
         const Piece p = pieceOf(line);
         if (n == entry.first) first = p;
         joined += QStringView(line).sliced(p.offset, p.size);
@@ -148,22 +116,23 @@ int ParamEdit::replace(const ParamScan::Line& entry, const QString& value) {
     parline::ParPrep(joined, label, key, rest, column);
     if (column == 0) return err::InvalidCall;
     const qsizetype eq = column - 2; // 0-based, in the joined text
-    const QString prefix = eq < first.size ? lines_.at(entry.first - 1).left(first.offset + eq + 1)
-                                           : joined.left(eq + 1);
+    const QString prefix =
+        eq < first.size ? line(entry.first).left(first.offset + eq + 1) : joined.left(eq + 1);
     const bool trimmed = first.offset > 0 && eq < first.size;
 
-    QStringList candidate = lines_;
-    candidate[entry.first - 1] = prefix + parfmt::escapeValue(value, trimmed);
-    for (int n = entry.first + 1; n <= entry.last; ++n)
-        candidate[n - 1] = QString();
-    return take(candidate, entry.first, entry.record.Chv, value);
+    // The entry's first line takes the value, the lines joined to it become "". (The key is
+    // copied: the change replaces the record that entry holds.)
+    QStringList texts(entry.last - entry.first + 1);
+    texts[0] = prefix + parfmt::escapeValue(value, trimmed);
+    const QString chv = entry.record.Chv;
+    return take(entry.first, texts, false, chv, value);
 }
 
 int ParamEdit::insertionPoint() const {
     const std::vector<ParamScan::Zone>& zones = scan_.zones();
     for (auto z = zones.rbegin(); z != zones.rend(); ++z)
         if (z->type == parline::kZoneIde && z->end && z->end == z->endLast &&
-            Trim(lines_.at(z->end - 1)) == u"##")
+            Trim(line(z->end)) == u"##")
             return z->end;
     return 0;
 }
@@ -179,10 +148,9 @@ int ParamEdit::setValue(const QString& key, const QString& value, int mode) {
         at = insertionPoint();
     // Nothing to add: the file stays as it is.
     if (at == 0) return 0;
-    QStringList candidate = lines_;
-    candidate.insert(at - 1, parfmt::kNewLabel + QStringLiteral(" [") + key + QStringLiteral("]=") +
-                                 parfmt::escapeValue(value, false));
-    return take(candidate, at, UCase(Trim(key)), value);
+    const QString text = parfmt::kNewLabel + QStringLiteral(" [") + key + QStringLiteral("]=") +
+                         parfmt::escapeValue(value, false);
+    return take(at, {text}, true, UCase(Trim(key)), value);
 }
 
 int ParamEdit::setEvery(const QString& key, const QString& value, int mode) {
@@ -190,14 +158,7 @@ int ParamEdit::setEvery(const QString& key, const QString& value, int mode) {
     const QString k = indexKey(key);
     if (k.isEmpty()) return setValue(key, value, mode);
     // Replacing keeps the number of lines, so the lines found stay where they are.
-    QList<int> firsts;
-    for (const ParamScan::Line& line : scan_.lines()) {
-        if (line.part == ParamScan::Part::Raw || line.record.Tip != u"=") continue;
-        QString typePart, namePart;
-        parline::ParTipVar(line.record.Chv, typePart, namePart);
-        if (namePart == k) firsts.append(line.first);
-    }
-    for (int first : firsts)
+    for (int first : scan_.entryLines(k))
         if (const int e = replace(*scan_.startingAt(first), value)) return e;
     return 0;
 }
@@ -206,30 +167,24 @@ int ParamEdit::remove(const QString& key) {
     if (!loaded_) return err::InvalidCall;
     const ParamScan::Line* entry = find(key);
     if (!entry) return 0;
-    for (int n = entry->first; n <= entry->last; ++n)
-        lines_[n - 1] = parfmt::kDeleted;
-    scan_ = ParamScan(lines_, headerLines_);
-    return 0;
+    const QStringList marks(entry->last - entry->first + 1, parfmt::kDeleted);
+    return scan_.rewrite(entry->first, marks) ? 0 : err::InvalidCall;
 }
 
 int ParamEdit::setHeader(int n, const QString& text) {
-    if (!loaded_ || n < 1 || n > std::min(headerLines_, count()) || text.contains(u'\r') ||
-        text.contains(u'\n'))
-        return err::InvalidCall;
-    const QString& line = lines_.at(n - 1);
-    const qsizetype colon = line.indexOf(u':');
-    if (colon < 0) return 0;
-    const QString changed = line.left(colon) + QStringLiteral(": ") + text;
+    if (!loaded_ || text.contains(u'\r') || text.contains(u'\n')) return err::InvalidCall;
+    const QString old = line(n);
+    const qsizetype colon = old.indexOf(u':');
+    if (colon < 0) return scan_.setHeader(n, old) ? 0 : err::InvalidCall;
+    const QString changed = old.left(colon) + QStringLiteral(": ") + text;
     if (!encodable(changed)) return err::InvalidCall;
-    lines_[n - 1] = changed;
-    scan_ = ParamScan(lines_, headerLines_);
-    return 0;
+    return scan_.setHeader(n, changed) ? 0 : err::InvalidCall;
 }
 
 QByteArray ParamEdit::bytes(int mode, bool* lost) const {
     QStringList kept;
-    kept.reserve(lines_.size());
-    for (const QString& line : lines_)
+    kept.reserve(count());
+    for (const QString& line : lines())
         if (mode != 1 || line != parfmt::kDeleted) kept.append(line);
     return encodeLines(kept, format_, lost);
 }

@@ -6,9 +6,10 @@
 // Every change is checked against the reader before it is taken: the changed line must read
 // back as an entry with the same key and exactly the value given, and must leave every other
 // logical line as it was. A change that would not is refused (result 5) and changes nothing.
-// Entry keys are found as the reader finds them (after joining and escapes, in zones read as
-// logical lines) under their name part (the key after a "type:" prefix), the first line of a
-// key winning.
+// Entry keys are found exactly where the zone walk finds entries (after joining and escapes,
+// in the bodies of entry zones: text and raw zones and the lines between zones hold none)
+// under their name part (the key after a "type:" prefix), the first line of a key winning. A
+// new entry goes only where a read finds it.
 //
 // Results: 0, or the run-time error number (5 a refused change or no file loaded).
 
@@ -35,10 +36,10 @@ public:
     bool loaded() const { return loaded_; }
     const QString& name() const { return name_; }
     const TextFormat& format() const { return format_; }
-    int count() const { return int(lines_.size()); }
+    int count() const { return scan_.count(); }
     // Physical line n (1..count); "" outside.
     QString line(int n) const { return scan_.physical(n); }
-    const QStringList& lines() const { return lines_; }
+    const QStringList& lines() const { return scan_.text(); }
     const ParamScan& scan() const { return scan_; }
 
     // The entry line of key: key as given (upper case, trimmed), else its part after ":".
@@ -46,10 +47,11 @@ public:
 
     // Sets the value of key's entry: the line keeps its text up to the reader's "=" and takes
     // the value (escaped); the continuation lines that the reader joined to it become "".
-    // A key without an entry gets the line "??? [key]=value": mode 1 after the last line, mode
-    // 2 before the "##" that ends the last entry zone, any other mode nowhere (nothing
-    // changes). Refused: a key with "[", "]", CR or LF or empty, a value that the zone cannot
-    // read back, a character the file's encoding lacks.
+    // A key without an entry gets the line "??? [key]=value": mode 1 after the last line (when
+    // the file ends inside an entry zone), mode 2 before the "##" that ends the last entry
+    // zone, any other mode nowhere (nothing changes). Refused: a key with "[", "]", CR or LF or
+    // empty, a value that the zone cannot read back, a character the file's encoding lacks, a
+    // new line where no read would find it.
     int setValue(const QString& key, const QString& value, int mode);
     // setValue on every entry line of key (a key given twice in a file keeps one value).
     int setEvery(const QString& key, const QString& value, int mode);
@@ -68,9 +70,11 @@ public:
     int write(const QString& file, int mode);
 
 private:
-    // Puts candidate in place when the logical line at physical line at reads as an entry
-    // with chv and value and nothing else moved; else 5.
-    int take(const QStringList& candidate, int at, const QString& chv, const QString& value);
+    // Puts texts in place of the logical line at physical line at (inserted: texts' one line
+    // before it) when the first reads there as an entry of an entry zone with chv and value
+    // and no other line moves; else 5 and nothing changes.
+    int take(int at, const QStringList& texts, bool inserted, const QString& chv,
+             const QString& value);
     int replace(const ParamScan::Line& entry, const QString& value);
     // The physical line before which mode 2 inserts; 0 when there is none.
     int insertionPoint() const;
@@ -80,10 +84,8 @@ private:
 
     bool loaded_ = false;
     QString name_;
-    QStringList lines_;
     TextFormat format_;
-    int headerLines_ = 5;
-    ParamScan scan_;
+    ParamScan scan_; // the lines, and where the reader reads them
 };
 
 } // namespace zv

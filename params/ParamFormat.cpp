@@ -115,11 +115,14 @@ bool keyWritable(const QString& key) {
 }
 
 bool readAlone(const QString& line, int escapeFlag, TdaReg& record) {
-    bool given = false;
+    return readLines(QStringList{line}, escapeFlag, record);
+}
+
+bool readLines(const QStringList& lines, int escapeFlag, TdaReg& record) {
+    qsizetype next = 0;
     LineReader reader([&](QString& out) {
-        if (given) return false;
-        out = line;
-        given = true;
+        if (next >= lines.size()) return false;
+        out = lines.at(next++);
         return true;
     });
     reader.setEscapeFlag(escapeFlag);

@@ -14,6 +14,7 @@
 #include "TdaReg.h"
 
 #include <QString>
+#include <QStringList>
 
 namespace zv::parfmt {
 
@@ -48,6 +49,8 @@ bool keyWritable(const QString& key);
 // What the reader makes of one line standing alone, with the escape flag given: false when the
 // line would continue on the next one.
 bool readAlone(const QString& line, int escapeFlag, TdaReg& record);
+// The same for physical lines read as one logical line: false when the last one continues.
+bool readLines(const QStringList& lines, int escapeFlag, TdaReg& record);
 // The value the reader gives back for a value written with escapeValue: its escapes expanded
 // when the flag is 1.
 QString valueReadBack(const QString& value, int escapeFlag);

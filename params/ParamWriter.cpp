@@ -1,7 +1,9 @@
 #include "ParamWriter.h"
 
 #include "LineReader.h"
+#include "ParamFormat.h"
 #include "ParamLine.h"
+#include "Text.h"
 #include "VbError.h"
 
 #include <cerrno>
@@ -9,10 +11,31 @@
 
 namespace zv {
 
+namespace {
+
+constexpr int kHeaderLines = 5;
+
+} // namespace
+
 PathKind pathKind(const QString& path) {
     struct stat st {};
     if (::stat(file::nativeName(path).constData(), &st) != 0) return PathKind::Missing;
     return S_ISREG(st.st_mode) ? PathKind::Regular : PathKind::Other;
+}
+
+int readableFile(const QString& path) {
+    if (Trim(path).isEmpty() || !file::validName(path)) return err::BadFileNameOrNumber;
+    switch (pathKind(path)) {
+    case PathKind::Missing:
+        return file::errorNumber(ENOENT, path);
+    case PathKind::Other:
+        return err::PathFileAccess;
+    case PathKind::Regular:
+        break;
+    }
+    file::Fd fd;
+    if (const int e = file::openRead(file::nativeName(path), fd)) return file::errorNumber(e, path);
+    return 0;
 }
 
 int ParamWriter::open(const TextFormat* format) {
@@ -64,22 +87,48 @@ void ParamWriter::line(const QString& text) {
         }
         writeBytes(bytes);
         lineEndDue_ = true;
+        follow(part);
+    }
+}
 
-        // The escapes that the reader applies to what follows: a zone header's options set
-        // them, a zone end turns them back on.
-        QString type, key;
-        parline::ParTpp(part, type, key);
-        if (type == u"#") {
-            LineReader reader;
-            QString name, zoneType, description;
-            parline::parseZoneHeader(part, true, name, zoneType, description);
-            int found = 0;
-            reader.useZoneOptions(description, found);
-            escapeFlag_ = reader.escapeFlag();
-        } else if (type == u"##") {
+bool ParamWriter::inEntryZone() const {
+    return place_ == Place::Body && pending_.isEmpty() && zone_.type == parline::kZoneIde;
+}
+
+void ParamWriter::follow(const QString& line) {
+    // The first five lines are the header, read whole whatever they hold.
+    if (++linesWritten_ <= kHeaderLines) return;
+    if (place_ == Place::Raw) {
+        if (Trim(line) == u"##") {
+            place_ = Place::Between;
             escapeFlag_ = 1;
         }
+        return;
     }
+    pending_.append(line);
+    TdaReg record;
+    if (!parfmt::readLines(pending_, escapeFlag_, record)) return;
+    pending_.clear();
+    if (place_ == Place::Between && record.Tip == u"#") {
+        // A zone header: its options set the escapes of its body.
+        Zone z;
+        parline::parseZoneHeader(record.Txt, true, z.name, z.type, z.description);
+        LineReader reader;
+        int found = 0;
+        reader.useZoneOptions(z.description, found);
+        escapeFlag_ = reader.escapeFlag();
+        place_ = z.type == parline::kZoneZtx ? Place::Raw : Place::Body;
+        zone_ = std::move(z);
+        ++zonesOpened_;
+    } else if (place_ == Place::Body && record.Tip == u"##") {
+        place_ = Place::Between;
+        escapeFlag_ = 1;
+    }
+}
+
+void ParamWriter::abandon() {
+    fail(err::InvalidCall);
+    out_.abandon();
 }
 
 int ParamWriter::close() {

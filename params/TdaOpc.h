@@ -42,6 +42,7 @@
 #include <QString>
 #include <QStringList>
 #include <array>
+#include <functional>
 #include <optional>
 #include <vector>
 
@@ -222,8 +223,9 @@ public:
     // The file is written on the handle stack: CabCri or RegFicPrp opens it on top, the
     // writers below add lines to the file open on top (nothing while the top file reads), and
     // RegFim closes it, which puts the whole file in place. The first failure sticks: nothing
-    // more is written and RegFim returns it (the old file stays). A file closed by FxFim (or
-    // by the object's end) is put in place the same way.
+    // more is written and RegFim returns it (the old file stays). A file that RegFim never
+    // closed (FxFim, or the object's end, came first: say the caller threw) is abandoned: an
+    // unfinished file never replaces the old one.
 
     // The format of the files written from now on: the one set here; else, while a file is
     // loaded for editing, that file's own (so that copied lines keep their bytes); else the
@@ -258,14 +260,19 @@ public:
     void RegSep(const QString& style);
     // The version history's header (three lines), and one version record: linesBefore empty
     // lines, the record line, the text, two empty lines ("" takes the header's version and
-    // date, and the text "Versao base").
-    void RegGrpVer(const QString& version, const QString& date, const QString& text,
-                   int linesBefore);
+    // date, and the text "Versao base"). Written between zones, where it must stay: a text
+    // that a read takes for a zone header (a line beginning with "#", or with an escape that
+    // reads as "#"), a version or date holding a line end, or a record written inside a zone is
+    // refused (5, a failure of the file).
+    int RegGrpVer(const QString& version, const QString& date, const QString& text,
+                  int linesBefore);
     void RegGrpCabVer();
     // A zone header between two "=" frames, and a zone end ("##" and two empty lines).
-    // RegGrpCabDef: the zone "DEF", type "IDE", "Definicoes base".
-    void RegGrpCab(const QString& name, const QString& type, const QString& description);
-    void RegGrpCabDef();
+    // RegGrpCabDef: the zone "DEF", type "IDE", "Definicoes base". Refused (5, a failure of
+    // the file): a header written inside a zone, or one that reads back as another name,
+    // type or description (a name with a blank, a type with a blank and a "-" after it ...).
+    int RegGrpCab(const QString& name, const QString& type, const QString& description);
+    int RegGrpCabDef();
     void RegGrpFim();
     // The option line "label [key]=value", "]" at character column when the label fits
     // (ParamFormat.h). Refused (5, line ""): a key with "[", "]", CR or LF or empty, or a line
@@ -273,14 +280,17 @@ public:
     int RegOpcPrp(const QString& key, const QString& label, const QString& value, int column,
                   QString& line) const;
     // Writes the option line, or the option line commented out ("'" in front); a refused line
-    // is a failure of the file (5).
+    // is a failure of the file (5), and so is an option line outside the body of an entry zone
+    // (where a read takes it for no entry).
     int RegGrpOpc(const QString& key, const QString& label, const QString& value, int column);
     int RegGrpOpa(const QString& key, const QString& label, const QString& value, int column);
     // A whole zone: frame, "#" & nameType & " - " & description, frame, lines 1..size-1
     // (element 0, as in the arrays of this class, is not written), "##", two empty lines.
-    void RegZon(const QString& nameType, const QStringList& lines, const QString& description);
-    void RegZonIdt(const QString& name, const QString& type, const QStringList& lines,
-                   const QString& description);
+    // Refused (5) as RegGrpCab, and when a line would end the zone before its "##" (a line
+    // beginning "##", in a raw zone one whose trimmed text is "##", a last line that continues).
+    int RegZon(const QString& nameType, const QStringList& lines, const QString& description);
+    int RegZonIdt(const QString& name, const QString& type, const QStringList& lines,
+                  const QString& description);
 
     // ---- Editing a file ----
     //
@@ -306,8 +316,10 @@ public:
     // Header line n (1..5) becomes its text before the first ":" & ": " & text; a line
     // without ":" stays. Refused: n outside 1..5, text with CR or LF.
     int RegCabAlt(int n, const QString& text);
-    // Sets key's value; a key without an entry is added by mode: 1 after the last line, 2
-    // before the "##" that ends the last entry zone, 0 (or other) not at all (ParamEdit.h).
+    // Sets the value of key's entry, found where the zone walk finds entries (never in a text
+    // zone or between zones); a key without an entry is added by mode: 1 after the last line,
+    // 2 before the "##" that ends the last entry zone, 0 (or other) not at all; refused (5)
+    // where no read would find it (ParamEdit.h).
     int RegVarAlt(const QString& key, const QString& value, int mode);
     // RegVarAlt on every entry line that holds key.
     int RegVarAltTod(const QString& key, const QString& value, int mode);
@@ -333,6 +345,7 @@ public:
     // The body of zone name (upper case) between its header block and "##", 1..count.
     void RegZonCtx(const QString& name, QStringList& lines, int& count);
     // Writes zone name from its frame through "##", then two empty lines; nothing when absent.
+    // Written inside a zone it would open none: a failure of the file (5).
     void RegZonCop(const QString& name);
     // The head of the file being written: header lines 1..5 taken from the loaded lines; mode
     // "COP" writes the loaded file's leading lines and two empty lines, another mode lines
@@ -341,7 +354,8 @@ public:
     // Templates: the zone "_MAT" & name becomes the template; RegZonMatAct sets a value in it
     // (the rules of RegVarAlt); RegZonMatReg writes a zone made from it: named after the
     // template without "_MAT", its description's bracketed part replaced by index ("[?]"
-    // when index is ""), its body and "##", then two empty lines.
+    // when index is ""), its body and "##", then two empty lines; refused (5) as RegGrpCab,
+    // and when the body would not stay inside the zone written.
     void RegZonMatPrp(const QString& name);
     int RegZonMatAct(const QString& key, const QString& value, int mode);
     void RegZonMatReg(const QString& index);
@@ -408,9 +422,12 @@ private:
     // Writing: a writer for target pushed on the stack; the line to the top writer.
     int openWriter(const QString& target);
     void write(const QString& line);
-    // Frame, zone header line, frame; a header that would not read back as that zone is a
-    // failure of the file.
+    // Frame, zone header line, frame; a header written inside a zone, or one that would not
+    // read back as that zone, is a failure of the file.
     void zoneHeader(const QString& nameType, const QString& description);
+    // Fails the top file (5) unless a read of it stands where the writer expected (a check of
+    // the writer on top); the top file's error, or 52 when no file is being written.
+    int expect(const std::function<bool(const ParamWriter&)>& check);
     // The option line, checked against the reader with the escape flag given.
     int optionLine(const QString& key, const QString& label, const QString& value, int column,
                    int escapeFlag, QString& line) const;

@@ -20,6 +20,23 @@ bool holdsLineEnd(const QString& text) {
     return text.contains(u'\r') || text.contains(u'\n');
 }
 
+// The zone that a header for nameType ("NAME:TYPE") and description is meant to open, as a
+// read gives it back: the name upper case, the type "TX", "ZTX" or "IDE", the description
+// trimmed, its escapes read and its options ("[" and what follows) left out.
+ParamWriter::Zone meantZone(const QString& nameType, const QString& description) {
+    ParamWriter::Zone z;
+    const qsizetype colon = nameType.indexOf(u':');
+    z.name = UCase(Trim(colon < 0 ? nameType : nameType.left(colon)));
+    const QString type = colon < 0 ? QString() : UCase(Trim(nameType.mid(colon + 1)));
+    z.type = type == parline::kZoneTx    ? parline::kZoneTx
+             : type == parline::kZoneZtx ? parline::kZoneZtx
+                                         : parline::kZoneIde;
+    const QString d = parfmt::valueReadBack(description, 1);
+    const qsizetype open = d.indexOf(u'[');
+    z.description = Trim(open < 0 ? d : d.left(open));
+    return z;
+}
+
 } // namespace
 
 // ---- Header ----
@@ -129,24 +146,42 @@ void TdaOpc::RegGrpCabVer() {
     write(parfmt::frameLine(u'='));
 }
 
-void TdaOpc::RegGrpVer(const QString& version, const QString& date, const QString& text,
-                       int linesBefore) {
+int TdaOpc::expect(const std::function<bool(const ParamWriter&)>& check) {
+    ParamWriter* writer = handles_.topWriter();
+    if (!writer) return err::BadFileNameOrNumber;
+    if (!check(*writer)) writer->fail(err::InvalidCall);
+    return writer->error();
+}
+
+int TdaOpc::RegGrpVer(const QString& version, const QString& date, const QString& text,
+                      int linesBefore) {
     QString v = Trim(version), d = Trim(date), t = text;
     if (v.isEmpty()) CabCon(QStringLiteral("V"), 4, v);
     if (d.isEmpty()) CabCon(QStringLiteral("V"), 3, d);
     if (t.isEmpty()) t = QStringLiteral("Versao base");
+    const ParamWriter* writer = handles_.topWriter();
+    const int opened = writer ? writer->zonesOpened() : 0;
+    // The record belongs between zones, its record line on one line.
+    expect([&](const ParamWriter& w) {
+        return w.betweenZones() && !holdsLineEnd(v) && !holdsLineEnd(d);
+    });
     RegNls(linesBefore);
     write(parfmt::versionLine(v, d));
     write(t);
     RegNls(2);
+    // Its text stays free text: a read must find no zone header in it.
+    return expect(
+        [&](const ParamWriter& w) { return w.zonesOpened() == opened && w.betweenZones(); });
 }
 
-void TdaOpc::RegGrpCab(const QString& name, const QString& type, const QString& description) {
+int TdaOpc::RegGrpCab(const QString& name, const QString& type, const QString& description) {
     zoneHeader(name + u':' + type, description);
+    return expect([](const ParamWriter&) { return true; });
 }
 
-void TdaOpc::RegGrpCabDef() {
-    RegGrpCab(QStringLiteral("DEF"), QStringLiteral("IDE"), QStringLiteral("Definicoes base"));
+int TdaOpc::RegGrpCabDef() {
+    return RegGrpCab(QStringLiteral("DEF"), QStringLiteral("IDE"),
+                     QStringLiteral("Definicoes base"));
 }
 
 void TdaOpc::RegGrpFim() {
@@ -188,37 +223,46 @@ int TdaOpc::writeOptionLine(const QString& key, const QString& label, const QStr
     QString line;
     if (const int e = optionLine(key, label, value, column, writer->escapeFlag(), line))
         writer->fail(e);
+    // An entry is read only in the body of an entry zone (a commented line anywhere).
+    else if (prefix.isEmpty() && !writer->inEntryZone())
+        writer->fail(err::InvalidCall);
     else
         write(prefix + line);
     return writer->error();
 }
 
 void TdaOpc::zoneHeader(const QString& nameType, const QString& description) {
-    const QString header = parfmt::zoneHeaderLine(nameType, description);
-    // The header must read back as the zone it names (a name with a blank or a line end
-    // would open another zone, or none).
-    QString type, key, name, zoneType, desc;
-    parline::ParTpp(header, type, key);
-    parline::parseZoneHeader(header, true, name, zoneType, desc);
-    const QString wanted = UCase(Trim(nameType.section(u':', 0, 0)));
-    ParamWriter* writer = handles_.topWriter();
-    if (writer && (type != u"#" || wanted.isEmpty() || name != wanted))
-        writer->fail(err::InvalidCall);
+    const ParamWriter* writer = handles_.topWriter();
+    const int opened = writer ? writer->zonesOpened() : 0;
+    // A header inside a zone opens none.
+    expect([](const ParamWriter& w) { return w.betweenZones(); });
     write(parfmt::frameLine(u'='));
-    write(header);
+    write(parfmt::zoneHeaderLine(nameType, description));
     write(parfmt::frameLine(u'='));
+    // The header must read back as the zone it names (a name with a blank or a line end would
+    // open another zone, or none; a type with a blank would take part of the description).
+    const ParamWriter::Zone meant = meantZone(nameType, description);
+    expect([&](const ParamWriter& w) {
+        return !meant.name.isEmpty() && w.zonesOpened() == opened + 1 && w.inZone() &&
+               w.zone() == meant;
+    });
 }
 
-void TdaOpc::RegZon(const QString& nameType, const QStringList& lines, const QString& description) {
+int TdaOpc::RegZon(const QString& nameType, const QStringList& lines, const QString& description) {
     zoneHeader(nameType, description);
+    const ParamWriter* writer = handles_.topWriter();
+    const int opened = writer ? writer->zonesOpened() : 0;
     for (qsizetype i = 1; i < lines.size(); ++i)
         write(lines.at(i));
+    // No line may end the zone before its "##", nor run on into it.
+    expect([&](const ParamWriter& w) { return w.zonesOpened() == opened && w.inZone(); });
     RegGrpFim();
+    return expect([](const ParamWriter&) { return true; });
 }
 
-void TdaOpc::RegZonIdt(const QString& name, const QString& type, const QStringList& lines,
-                       const QString& description) {
-    RegZon(name + u':' + type, lines, description);
+int TdaOpc::RegZonIdt(const QString& name, const QString& type, const QStringList& lines,
+                      const QString& description) {
+    return RegZon(name + u':' + type, lines, description);
 }
 
 // ---- Editing ----

@@ -93,6 +93,8 @@ void TdaOpc::RegZonCop(const QString& name) {
     int start = 0, end = 0;
     ZonLoc(name, start, end);
     if (!start) return;
+    // Copied inside another zone, its header would open none.
+    expect([](const ParamWriter& w) { return w.betweenZones(); });
     writeLines(edit_.lines(), start, end);
     RegNls(2);
 }
@@ -144,9 +146,15 @@ void TdaOpc::RegZonMatReg(const QString& index) {
         description = description.left(open) + (index.isEmpty() ? QStringLiteral("[?]") : index) +
                       description.mid(close + 1);
     RegGrpCab(name, parline::kZoneIde, description);
+    const ParamWriter* writer = handles_.topWriter();
+    const int opened = writer ? writer->zonesOpened() : 0;
     int bodyStart = 0, bodyEnd = 0;
     scan.bodySpan(0, bodyStart, bodyEnd);
-    writeLines(template_.lines(), bodyStart, zone.endLast ? zone.endLast : template_.count());
+    writeLines(template_.lines(), bodyStart, bodyEnd);
+    // The body stays inside the zone written (an entry zone's end may differ from the
+    // template's own kind of zone).
+    expect([&](const ParamWriter& w) { return w.zonesOpened() == opened && w.inZone(); });
+    if (zone.end) writeLines(template_.lines(), zone.end, zone.endLast);
     RegNls(2);
 }
 

@@ -143,8 +143,14 @@ int setEntry(const ParDumpRequest& request, QTextStream& out, QTextStream& err) 
 int parDumpVerb(const ParDumpRequest& request, QTextStream& out, QTextStream& err) {
     using Verb = ParDumpRequest::Verb;
     if (request.verb == Verb::Set) return setEntry(request, out, err);
-    if (pathKind(request.file) != PathKind::Regular)
-        return failed(err, request.file, QStringLiteral("no such file"), 0);
+    // The reader reports a file it cannot open in a message box, which a command-line tool
+    // never shows, and then finds no zone: the file is tried here first.
+    if (const int e = readableFile(request.file))
+        return failed(err, request.file, QStringLiteral("cannot be read"), e);
+    if (request.verb == Verb::Dump) {
+        parDump(request, out);
+        return 0;
+    }
     TdaOpc par;
     if (request.verb == Verb::Zones) {
         int count = 0;

@@ -33,10 +33,11 @@ struct ParDumpRequest {
 // to the parameter reader's command line. false with a message when they make no request.
 bool parDumpArgs(const QStringList& args, ParDumpRequest& request, QString& error);
 
+// The listing of a file (a file that cannot be read lists as one without header or zones).
 void parDump(const ParDumpRequest& request, QTextStream& out);
 
-// Runs --set, --zones or --tbo: 0 when done, 1 with a message on err when not (a file that
-// cannot be read, a refused change, a write that failed and kept the old file).
+// Runs the request, the listing included: 0 when done, 1 with a message on err when not (a
+// file that cannot be read, a refused change, a write that failed and kept the old file).
 int parDumpVerb(const ParDumpRequest& request, QTextStream& out, QTextStream& err);
 
 } // namespace zv

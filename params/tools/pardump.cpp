@@ -16,10 +16,6 @@ int main(int argc, char** argv) {
         return 2;
     }
     QTextStream out(stdout);
-    if (request.verb != zv::ParDumpRequest::Verb::Dump) {
-        QTextStream err(stderr);
-        return zv::parDumpVerb(request, out, err);
-    }
-    zv::parDump(request, out);
-    return 0;
+    QTextStream err(stderr);
+    return zv::parDumpVerb(request, out, err);
 }

@@ -116,7 +116,8 @@ TEST(ParamEdit, NewKeysLandOnceWhereAReadFindsThem) {
     zvtest::TempDir dir;
     const QString file =
         dir.write("t.par", zvtest::parFile({"#A - a", "x [K]=1", "##", "", "#B - b", "y [L]=2",
-                                            "##", "Depois [DEPOIS]=1", "#T:TX - t", "texto"}));
+                                            "##", "Depois [DEPOIS]=1", "#T:TX - t", "texto", "##",
+                                            "#C - c", "z [Z]=1"}));
     TdaOpc par;
     int count = 0;
     ASSERT_EQ(par.RegPrp(file, count), 0);
@@ -127,15 +128,16 @@ TEST(ParamEdit, NewKeysLandOnceWhereAReadFindsThem) {
     EXPECT_EQ(par.RegVarAlt("Novo", "5", 2), 0);
     EXPECT_EQ(par.RegVarAlt("NOVO", "6", 2), 0);
     EXPECT_EQ(par.edited().count(), count + 1);
-    // A key below the insertion point moved with its line.
+    // A key below the insertion point moved with its line; a line between zones is no entry.
+    EXPECT_EQ(par.RegVarAlt("Z", "2", 0), 0);
     EXPECT_EQ(par.RegVarAlt("DEPOIS", "2", 0), 0);
-    // Mode 1 appends.
+    // Mode 1 appends (the file ends inside an entry zone).
     EXPECT_EQ(par.RegVarAlt("FIM", "9", 1), 0);
     ASSERT_EQ(par.RegExe("", 0), 0);
     const QStringList lines = readTextFile(file).lines;
-    EXPECT_EQ(lines.mid(5),
-              QStringList({"#A - a", "x [K]=1", "##", "", "#B - b", "y [L]=2", "??? [Novo]=6", "##",
-                           "Depois [DEPOIS]=2", "#T:TX - t", "texto", "??? [FIM]=9"}));
+    EXPECT_EQ(lines.mid(5), QStringList({"#A - a", "x [K]=1", "##", "", "#B - b", "y [L]=2",
+                                         "??? [Novo]=6", "##", "Depois [DEPOIS]=1", "#T:TX - t",
+                                         "texto", "##", "#C - c", "z [Z]=2", "??? [FIM]=9"}));
     EXPECT_EQ(zvtest::readValue(file, "B", "NOVO"), QStringLiteral("6"));
 
     // A file whose only zone is a text zone gets nothing in mode 2, and stays as it was.

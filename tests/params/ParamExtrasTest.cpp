@@ -4,7 +4,6 @@
 #include "ParamsTestSupport.h"
 #include "TdaOpc.h"
 
-#include <QProcess>
 #include <gtest/gtest.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -15,23 +14,6 @@ using zvtest::ParamsContext;
 namespace {
 
 const QString kSample = zvtest::dataPath("params/sample.par");
-
-struct Exit {
-    int code = -1;
-    QString out;
-    QString err;
-};
-
-Exit pardump(const QStringList& args) {
-    QProcess p;
-    p.start(QStringLiteral(ZV_PARDUMP), args);
-    Exit r;
-    if (!p.waitForFinished(30000)) return r;
-    r.code = p.exitStatus() == QProcess::NormalExit ? p.exitCode() : -1;
-    r.out = QString::fromUtf8(p.readAllStandardOutput());
-    r.err = QString::fromUtf8(p.readAllStandardError());
-    return r;
-}
 
 } // namespace
 
@@ -142,31 +124,31 @@ TEST(ParamExtras, PardumpVerbsAndTheirExitStatuses) {
     QFile::copy(kSample, file);
     const QByteArray sample = zvtest::fileBytes(kSample);
 
-    Exit r = pardump({"--set", "NADA=1", "--mode", "0", file});
+    zvtest::PardumpRun r = zvtest::pardump({"--set", "NADA=1", "--mode", "0", file});
     EXPECT_EQ(r.code, 0) << r.err.toStdString();
     EXPECT_EQ(dir.read("t.par"), sample);
 
-    r = pardump({"--set", "DBGMODO=S", "--mode", "2", file});
+    r = zvtest::pardump({"--set", "DBGMODO=S", "--mode", "2", file});
     EXPECT_EQ(r.code, 0) << r.err.toStdString();
     EXPECT_EQ(dir.read("t.par"),
               QByteArray(sample).replace("[DbgModo]= N \r\n", "[DbgModo]=S\r\n"));
 
-    r = pardump({"--set", "A]=1", file});
+    r = zvtest::pardump({"--set", "A]=1", file});
     EXPECT_EQ(r.code, 1);
     EXPECT_TRUE(r.err.contains("refused")) << r.err.toStdString();
-    r = pardump({"--set", "A=1", dir.path("none.par")});
+    r = zvtest::pardump({"--set", "A=1", dir.path("none.par")});
     EXPECT_EQ(r.code, 1);
     EXPECT_TRUE(r.err.contains("cannot be read")) << r.err.toStdString();
-    r = pardump({"--set", "A=1", "--mode", "x", file});
+    r = zvtest::pardump({"--set", "A=1", "--mode", "x", file});
     EXPECT_EQ(r.code, 2);
 
-    r = pardump({"--zones", file});
+    r = zvtest::pardump({"--zones", file});
     EXPECT_EQ(r.code, 0);
     EXPECT_EQ(r.out, QStringLiteral("DEF\nLINHAS\nVBS\nNOTAS\nOPC\nTBO\nFIM\n"));
-    r = pardump({"--zones", dir.path("none.par")});
+    r = zvtest::pardump({"--zones", dir.path("none.par")});
     EXPECT_EQ(r.code, 1);
 
-    r = pardump({"--tbo", "*", file});
+    r = zvtest::pardump({"--tbo", "*", file});
     EXPECT_EQ(r.code, 0);
     EXPECT_EQ(r.out,
               QStringLiteral("row 1: label \"Opcao um\" a \"1\" b \"A\" value \"[PASTA]/um.txt\"\n"

@@ -10,6 +10,7 @@
 
 #include <QDateTime>
 #include <QFile>
+#include <QProcess>
 #include <QStringList>
 #include <ostream>
 #include <string>
@@ -88,6 +89,25 @@ inline QString readValue(const QString& file, const QString& zone, const QString
             if (zv::parline::indexKey(r.Chv) == key) return r.Val;
     }
     return QStringLiteral("<none>");
+}
+
+// What the pardump program did: its exit status (-1 when it did not end normally) and what
+// it wrote.
+struct PardumpRun {
+    int code = -1;
+    QString out;
+    QString err;
+};
+
+inline PardumpRun pardump(const QStringList& args) {
+    QProcess p;
+    p.start(QStringLiteral(ZV_PARDUMP), args);
+    PardumpRun r;
+    if (!p.waitForFinished(30000)) return r;
+    r.code = p.exitStatus() == QProcess::NormalExit ? p.exitCode() : -1;
+    r.out = QString::fromUtf8(p.readAllStandardOutput());
+    r.err = QString::fromUtf8(p.readAllStandardError());
+    return r;
 }
 
 inline QByteArray fileBytes(const QString& path) {
