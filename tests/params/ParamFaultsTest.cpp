@@ -7,7 +7,6 @@
 #include "TdaOpc.h"
 #include "VbError.h"
 
-#include <QElapsedTimer>
 #include <gtest/gtest.h>
 #include <sys/stat.h>
 
@@ -207,39 +206,24 @@ TEST(ParamFaultsWriter, OutputReadsBackOrTheFileIsRefused) {
     EXPECT_EQ(zvtest::readValue(file, "DEF", "K"), QStringLiteral("1"));
 }
 
-TEST(ParamFaultsEditCost, AChangeCostsTheSameWhateverTheFileSize) {
+TEST(ParamFaultsEditCost, ManyChangesInALargeZoneChangeTheirLinesAlone) {
     ParamsContext context;
     zvtest::TempDir dir;
-    // 250 changes in a zone of 250 entries and in one of 2,000: with a cost per change that
-    // grows with the file, the second takes 8 times as long.
-    auto file = [&](int n) {
-        QStringList body{"#JAN - j"};
-        for (int i = 0; i < n; ++i)
-            body.append(QStringLiteral("Janela %1 [FRM%1]=0,0,9600,6780,0").arg(i));
-        body.append("##");
-        return dir.write(QStringLiteral("t%1.par").arg(n), zvtest::parFile(body));
-    };
-    auto changes = [&](const QString& path, int stride) {
-        TdaOpc par;
-        int count = 0;
-        EXPECT_EQ(par.RegPrp(path, count), 0);
-        QElapsedTimer timer;
-        timer.start();
-        for (int i = 0; i < 250; ++i)
-            EXPECT_EQ(par.RegVarAlt(QStringLiteral("FRM%1").arg(i * stride), "1,1,1,1,0", 2), 0);
-        const qint64 ns = timer.nsecsElapsed();
-        // The session's lines are the file's with each value changed, and nothing else.
-        QStringList lines = readTextFile(path).lines;
-        for (int i = 0; i < 250; ++i)
-            lines[6 + i * stride].replace("0,0,9600,6780,0", "1,1,1,1,0");
-        EXPECT_EQ(par.edited().lines(), lines);
-        return ns;
-    };
-    const QString small = file(250), large = file(2000);
-    qint64 few = std::numeric_limits<qint64>::max(), many = few;
-    for (int round = 0; round < 3; ++round) {
-        few = std::min(few, changes(small, 1));
-        many = std::min(many, changes(large, 8));
-    }
-    EXPECT_LT(double(many) / double(few), 3.0) << many << " ns against " << few << " ns";
+    // The session keeps its index of the file up to date change by change (the time a change
+    // takes is bench/run's edit figure): after 250 changes spread over a zone of 2,000 entries,
+    // the session's lines are the file's with each of those values changed, and nothing else.
+    QStringList body{"#JAN - j"};
+    for (int i = 0; i < 2000; ++i)
+        body.append(QStringLiteral("Janela %1 [FRM%1]=0,0,9600,6780,0").arg(i));
+    body.append("##");
+    const QString path = dir.write("t.par", zvtest::parFile(body));
+    TdaOpc par;
+    int count = 0;
+    ASSERT_EQ(par.RegPrp(path, count), 0);
+    for (int i = 0; i < 250; ++i)
+        EXPECT_EQ(par.RegVarAlt(QStringLiteral("FRM%1").arg(i * 8), "1,1,1,1,0", 2), 0);
+    QStringList lines = readTextFile(path).lines;
+    for (int i = 0; i < 250; ++i)
+        lines[6 + i * 8].replace("0,0,9600,6780,0", "1,1,1,1,0");
+    EXPECT_EQ(par.edited().lines(), lines);
 }
