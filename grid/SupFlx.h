@@ -433,7 +433,8 @@ public:
     void TreDragMov(double x, double y);
     void TreDragFim();
     bool treeDragging() const { return dragOn_; }
-    // Calls the grid's parent's cbkFlxTreDes(gridName), when it has that slot.
+    // Calls cbkFlxTreDes(gridName) of the form that holds the grid: the nearest container of
+    // the grid, up to its window, that has that slot; nothing when none has it.
     void exeCbkTreDes();
 
     // ---- Colours ----
