@@ -144,6 +144,15 @@ QVariant GridTableModel::headerData(int section, Qt::Orientation orientation, in
         r = gridRow(section);
     }
     if (r < 0 || r >= grid_.rows() || c < 0 || c >= grid_.cols()) return {};
+    return fixedCellData(r, c, role);
+}
+
+QVariant GridTableModel::cornerData(int role) const {
+    if (!headerRows() || !headerCols()) return {};
+    return fixedCellData(0, 0, role);
+}
+
+QVariant GridTableModel::fixedCellData(int r, int c, int role) const {
     if (role == Qt::BackgroundRole) {
         // Headers keep the style's own look unless a colour was given.
         GridColor own = grid_.cellBackColor(r, c);

@@ -57,11 +57,16 @@ public:
     int columnCount(const QModelIndex& parent = {}) const override;
     QVariant data(const QModelIndex& index, int role) const override;
     QVariant headerData(int section, Qt::Orientation orientation, int role) const override;
+    // The data of the cell where both headers meet (grid cell (0, 0) when the grid has fixed
+    // rows and fixed columns), by the same rules as the headers; nothing otherwise.
+    QVariant cornerData(int role) const;
     Qt::ItemFlags flags(const QModelIndex& index) const override;
     bool setData(const QModelIndex& index, const QVariant& value, int role) override;
 
 private:
     QVariant cellData(int r, int c, int role) const;
+    // A cell shown in a header.
+    QVariant fixedCellData(int r, int c, int role) const;
 
     // GridObserver
     void gridAboutToReset() override;

@@ -141,6 +141,25 @@ TEST(GridWidget, FixedRowsAndColumnsAreTheHeaders) {
     EXPECT_EQ(t->index(0, 2).data().toString(), u"Título");
 }
 
+TEST(GridWidget, TheCornerShowsTheTitleOfColumnZero) {
+    GridForm f;
+    f.fill(3);
+    GridWidget* g = f.grid;
+    auto corner = [g] {
+        QCoreApplication::processEvents();
+        return g
+            ->grab(QRect(g->verticalHeader()->x(), g->horizontalHeader()->y(),
+                         g->verticalHeader()->width(), g->horizontalHeader()->height()))
+            .toImage();
+    };
+    const QImage empty = corner();
+    g->setTextMatrix(0, 0, QStringLiteral("Nº"));
+    const QImage titled = corner();
+    EXPECT_NE(titled, empty);
+    g->setBackColorFixed(vbRgb(255, 0, 0)); // the fixed colour reaches the corner
+    EXPECT_NE(corner(), titled);
+}
+
 TEST(GridWidget, DisplayFormatsAlignmentsAndPictures) {
     GridForm f;
     f.fill(3);
