@@ -248,4 +248,8 @@ void GridTableModel::lookChanged() {
     if (rowCount() > 0) emit headerDataChanged(Qt::Vertical, 0, rowCount() - 1);
 }
 
+void GridTableModel::pictureReleased(uint64_t id) {
+    pictures_.remove(id);
+}
+
 } // namespace zv
