@@ -295,7 +295,8 @@ public:
     void CorMem(const QString& name, int32_t background, int32_t foreground);
     void CorMemVco(const QString& name, const QString& entry);
     // Colours a grid from the entries kGridFixedEntry, kGridCellEntry and kGridAltEntry (grid
-    // lines grey 128,128,128); a colour the palette does not give is left as it is.
+    // lines grey 128,128,128; the even rows' background and text from kGridAltEntry); a colour
+    // the palette does not give is left as it is.
     void CorRegGr(PaletteGrid& grid) const;
     // Colours row as an even row (BackColorAlternate) or an odd one (BackColor), all but the
     // last column.

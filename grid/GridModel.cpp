@@ -531,6 +531,9 @@ void GridModel::setForeColorFixed(GridColor c) {
 void GridModel::setBackColorAlternate(GridColor c) {
     setColor(backColorAlternate_, c);
 }
+void GridModel::setForeColorAlternate(GridColor c) {
+    setColor(foreColorAlternate_, c);
+}
 void GridModel::setGridColor(GridColor c) {
     setColor(gridColor_, c);
 }

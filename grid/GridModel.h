@@ -310,6 +310,7 @@ public:
     GridColor backColorFixed() const { return backColorFixed_; }
     GridColor foreColorFixed() const { return foreColorFixed_; }
     GridColor backColorAlternate() const { return backColorAlternate_; }
+    GridColor foreColorAlternate() const { return foreColorAlternate_; }
     GridColor gridColor() const { return gridColor_; }
     // Setting kGridNoColor keeps the colour.
     void setBackColor(GridColor c);
@@ -317,6 +318,7 @@ public:
     void setBackColorFixed(GridColor c);
     void setForeColorFixed(GridColor c);
     void setBackColorAlternate(GridColor c);
+    void setForeColorAlternate(GridColor c);
     void setGridColor(GridColor c);
 
 private:
@@ -403,6 +405,7 @@ private:
     GridColor backColorFixed_ = kGridNoColor;
     GridColor foreColorFixed_ = kGridNoColor;
     GridColor backColorAlternate_ = kGridNoColor;
+    GridColor foreColorAlternate_ = kGridNoColor;
     GridColor gridColor_ = kGridNoColor;
     CharFold fold_;
     // Picture id -> the number of cells that show it.

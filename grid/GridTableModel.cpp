@@ -107,7 +107,14 @@ QVariant GridTableModel::cellData(int r, int c, int role) const {
     }
     case Qt::ForegroundRole: {
         GridColor own = grid_.cellForeColor(r, c);
-        if (own == kGridNoColor) own = fixed ? grid_.foreColorFixed() : grid_.foreColor();
+        if (own == kGridNoColor) {
+            if (fixed)
+                own = grid_.foreColorFixed();
+            else if (grid_.foreColorAlternate() != kGridNoColor && (r - grid_.fixedRows()) % 2 == 1)
+                own = grid_.foreColorAlternate();
+            else
+                own = grid_.foreColor();
+        }
         return colorVariant(own);
     }
     case Qt::FontRole: {

@@ -232,7 +232,9 @@ qint32 GridWidget::cellBackColorAt(int r, int c) const {
 qint32 GridWidget::cellForeColorAt(int r, int c) const {
     const GridColor own = call([&] { return grid_->cellForeColor(r, c); });
     if (own != kGridNoColor) return qColorToVb(vbColorToQColor(own).value_or(QColor()));
-    return r < grid_->fixedRows() || c < grid_->fixedCols() ? foreColorFixed() : foreColor();
+    if (r < grid_->fixedRows() || c < grid_->fixedCols()) return foreColorFixed();
+    if ((r - grid_->fixedRows()) % 2 == 1) return foreColorAlternate();
+    return foreColor();
 }
 
 void GridWidget::setCellBackColorAt(int r, int c, qint32 color) {
@@ -433,6 +435,13 @@ qint32 GridWidget::backColorAlternate() const {
 }
 void GridWidget::setBackColorAlternate(qint32 color) {
     grid_->setBackColorAlternate(checkedColor(color));
+}
+qint32 GridWidget::foreColorAlternate() const {
+    return grid_->foreColorAlternate() == kGridNoColor ? foreColor()
+                                                       : inUse(grid_->foreColorAlternate(), {});
+}
+void GridWidget::setForeColorAlternate(qint32 color) {
+    grid_->setForeColorAlternate(checkedColor(color));
 }
 qint32 GridWidget::gridColor() const {
     QStyleOptionViewItem option;

@@ -40,6 +40,7 @@ class GridWidget : public QTableView, public PaletteGrid, private GridObserver {
     Q_PROPERTY(qint32 BackColorFixed READ backColorFixed WRITE setBackColorFixed)
     Q_PROPERTY(qint32 ForeColorFixed READ foreColorFixed WRITE setForeColorFixed)
     Q_PROPERTY(qint32 BackColorAlternate READ backColorAlternate WRITE setBackColorAlternate)
+    Q_PROPERTY(qint32 ForeColorAlternate READ foreColorAlternate WRITE setForeColorAlternate)
     Q_PROPERTY(qint32 GridColor READ gridColor WRITE setGridColor)
 
 public:
@@ -179,6 +180,8 @@ public:
     void setForeColorFixed(qint32 color);
     qint32 backColorAlternate() const; // BackColor while alternate rows have none of their own
     void setBackColorAlternate(qint32 color);
+    qint32 foreColorAlternate() const; // ForeColor while alternate rows have none of their own
+    void setForeColorAlternate(qint32 color);
     qint32 gridColor() const;
     // The palette's names of BackColor and ForeColor (a form's palette colours the grid).
     qint32 gridBackColor() const override { return backColor(); }
