@@ -83,7 +83,8 @@ public:
     const QString& instanceId() const; // given at creation
 
     void FxIni();
-    // Forgets every control and marker and lets go of the forms.
+    // Forgets every control and marker and lets go of the forms, the message zone and the
+    // message list.
     void FxFim();
 
     // The screen that sizes and placements use: a fixed one, or none to read the primary screen
