@@ -149,8 +149,8 @@ int moveToTrash(const QByteArray& path, QByteArray* trashedAs) {
     Trash trash;
     if (!trashFor(parent, st.st_dev, trash)) return err::PermissionDenied;
 
-    // The original location: absolute for the home trash, relative to the mount's top for a
-    // trash of the mount.
+    // Where the file was before it went: absolute for the home trash, relative to the mount's
+    // top for a trash of the mount.
     QByteArray original = abs;
     if (!trash.topDir.isEmpty() && trash.topDir != "/")
         original = abs.mid(trash.topDir.size() + 1);

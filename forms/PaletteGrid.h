@@ -24,9 +24,10 @@ public:
     virtual int32_t gridBackColor() const = 0;
     virtual void setGridBackColor(int32_t colour) = 0;
     virtual void setGridForeColor(int32_t colour) = 0;
-    // The background of even rows.
+    // The background and the text of even rows.
     virtual int32_t backColorAlternate() const = 0;
     virtual void setBackColorAlternate(int32_t colour) = 0;
+    virtual void setForeColorAlternate(int32_t colour) = 0;
 
     virtual int32_t fixedCols() const = 0;
     virtual int32_t cols() const = 0;

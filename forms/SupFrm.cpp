@@ -68,6 +68,8 @@ void SupFrm::FxFim() {
     s_->markers.clear();
     s_->main = VbObjectRef();
     s_->parent = VbObjectRef();
+    s_->list.reset();
+    s_->zone.reset();
     DbgFxFim(s_->className, s_->instanceId, QStringLiteral("#F"));
 }
 

@@ -83,7 +83,8 @@ public:
     const QString& instanceId() const; // given at creation
 
     void FxIni();
-    // Forgets every control and marker and lets go of the forms.
+    // Forgets every control and marker and lets go of the forms, the message zone and the
+    // message list.
     void FxFim();
 
     // The screen that sizes and placements use: a fixed one, or none to read the primary screen
@@ -295,7 +296,8 @@ public:
     void CorMem(const QString& name, int32_t background, int32_t foreground);
     void CorMemVco(const QString& name, const QString& entry);
     // Colours a grid from the entries kGridFixedEntry, kGridCellEntry and kGridAltEntry (grid
-    // lines grey 128,128,128); a colour the palette does not give is left as it is.
+    // lines grey 128,128,128; the even rows' background and text from kGridAltEntry); a colour
+    // the palette does not give is left as it is.
     void CorRegGr(PaletteGrid& grid) const;
     // Colours row as an even row (BackColorAlternate) or an odd one (BackColor), all but the
     // last column.

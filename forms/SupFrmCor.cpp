@@ -168,6 +168,7 @@ void SupFrm::CorRegGr(PaletteGrid& grid) const {
     colour("B", kGridCellEntry, [&](int32_t c) { grid.setGridBackColor(c); });
     colour("F", kGridCellEntry, [&](int32_t c) { grid.setGridForeColor(c); });
     colour("B", kGridAltEntry, [&](int32_t c) { grid.setBackColorAlternate(c); });
+    colour("F", kGridAltEntry, [&](int32_t c) { grid.setForeColorAlternate(c); });
 }
 
 void SupFrm::CorRepGrLi(PaletteGrid& grid, int32_t row) const {

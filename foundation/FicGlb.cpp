@@ -53,8 +53,8 @@ bool sameFile(const struct stat& a, const struct stat& b) {
     return a.st_dev == b.st_dev && a.st_ino == b.st_ino;
 }
 
-// Copies the bytes, permissions and times of an open file to dst (a copy keeps a read-only
-// file read-only, and its modification time, as a file copy does on the original system). The
+// Copies the bytes, permissions and times of an open file to dst (a copy of a read-only file
+// stays read-only and keeps its modification time, so that its date still tells its version). The
 // copy is written beside dst and put in its place when complete, so a failed copy leaves dst as
 // it was. newOnly refuses an existing dst (58).
 void copyContent(int in, const struct stat& st, const QString& dst, bool newOnly) {
@@ -84,7 +84,7 @@ bool copyFile(const QString& src, const QString& dst) {
     return true;
 }
 
-// A file moved to another file system: copied (a link as a link), then the original deleted.
+// A file moved to another file system: copied (a link as a link), then the source deleted.
 void moveAcross(const QString& from, const QString& to, const struct stat& st) {
     const QByteArray f = enc(from), t = enc(to);
     if (S_ISLNK(st.st_mode)) {

@@ -119,10 +119,14 @@ void GridModel::setRows(int n) {
         notify(&GridObserver::rowsInserted, old, n - 1);
         setTopRow(topRow_); // a grid that had no scrolled rows has them now
     } else if (n < old) {
+        std::vector<uint64_t> pictures;
+        for (int r = n; r < old; ++r)
+            collectPictures(rows_[size_t(r)], 0, pictures);
         notify(&GridObserver::rowsAboutToBeRemoved, n, old - 1);
         rows_.erase(rows_.begin() + n, rows_.end());
         hiddenDirty_ = true;
         notify(&GridObserver::rowsRemoved, n, old - 1);
+        releasePictures(pictures);
         clampCursor();
     }
 }
@@ -139,12 +143,16 @@ void GridModel::setCols(int n) {
         cols_ = n;
         notify(&GridObserver::colsInserted, old, n - 1);
     } else {
+        std::vector<uint64_t> pictures;
+        for (const Row& row : rows_)
+            collectPictures(row, n, pictures);
         notify(&GridObserver::colsAboutToBeRemoved, n, old - 1);
         columns_.resize(size_t(n));
         for (Row& row : rows_)
             row.cells.resize(size_t(n));
         cols_ = n;
         notify(&GridObserver::colsRemoved, n, old - 1);
+        releasePictures(pictures);
         clampCursor();
     }
 }
@@ -261,8 +269,30 @@ uint64_t GridModel::cellPicture(int r, int c) const {
 
 void GridModel::setCellPicture(int r, int c, uint64_t id) {
     if (id == 0 && !lookOf(r, c)) return;
-    look(r, c).picture = id;
+    CellLook& l = look(r, c);
+    const uint64_t old = l.picture;
+    usePicture(id);
+    l.picture = id;
     changed(r, c);
+    if (old) releasePictures({old});
+}
+
+void GridModel::usePicture(uint64_t id) {
+    if (id) ++pictureUses_[id];
+}
+
+void GridModel::collectPictures(const Row& row, int firstCol, std::vector<uint64_t>& ids) const {
+    for (size_t c = size_t(firstCol); c < row.cells.size(); ++c)
+        if (const CellLook* l = row.cells[c].look.get(); l && l->picture) ids.push_back(l->picture);
+}
+
+void GridModel::releasePictures(const std::vector<uint64_t>& ids) {
+    for (const uint64_t id : ids) {
+        const auto it = pictureUses_.find(id);
+        if (it == pictureUses_.end() || --it->second > 0) continue;
+        pictureUses_.erase(it);
+        notify(&GridObserver::pictureReleased, id);
+    }
 }
 
 GridColor GridModel::cellBackColor(int r, int c) const {
@@ -467,10 +497,13 @@ void GridModel::addItem(std::u16string_view text, std::optional<int> row) {
 
 void GridModel::removeItem(int row) {
     if (row < fixedRows_ || row >= rows()) throw GridError(err::GridRowIndex);
+    std::vector<uint64_t> pictures;
+    collectPictures(rows_[size_t(row)], 0, pictures);
     notify(&GridObserver::rowsAboutToBeRemoved, row, row);
     rows_.erase(rows_.begin() + row);
     hiddenDirty_ = true;
     notify(&GridObserver::rowsRemoved, row, row);
+    releasePictures(pictures);
     if (outlineActive_) notify(&GridObserver::outlineChanged);
     clampCursor();
 }
@@ -497,6 +530,9 @@ void GridModel::setForeColorFixed(GridColor c) {
 }
 void GridModel::setBackColorAlternate(GridColor c) {
     setColor(backColorAlternate_, c);
+}
+void GridModel::setForeColorAlternate(GridColor c) {
+    setColor(foreColorAlternate_, c);
 }
 void GridModel::setGridColor(GridColor c) {
     setColor(gridColor_, c);

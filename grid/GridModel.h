@@ -27,6 +27,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <unordered_map>
 #include <vector>
 
 namespace zv {
@@ -137,6 +138,9 @@ public:
     virtual void cursorChanged() {} // Row, Col, RowSel or ColSel
     virtual void topRowChanged() {}
     virtual void lookChanged() {} // the grid's colours, outline column or bar
+    // No cell shows the picture id any more (its last cell took another picture or none, or
+    // went with its row or column): whoever keeps the picture may let it go.
+    virtual void pictureReleased(uint64_t /*id*/) {}
 };
 
 class GridModel {
@@ -197,9 +201,12 @@ public:
     // The hidden data text.
     const std::u16string& cellData(int r, int c) const;
     void setCellData(int r, int c, std::u16string_view data);
-    // The picture id (0: none); the view keeps the pictures.
+    // The picture id (0: none); the view keeps the pictures. The model counts the cells that
+    // show each id and tells its observers when an id is shown by none (pictureReleased).
     uint64_t cellPicture(int r, int c) const;
     void setCellPicture(int r, int c, uint64_t id);
+    // How many distinct picture ids the cells show.
+    size_t picturesInUse() const { return pictureUses_.size(); }
     // The cell's own colours (kGridNoColor: the grid's apply). Setting kGridNoColor keeps the
     // colour the cell has (the model takes any other number: the display checks colours).
     // resetCellColors gives the cell back the grid's colours.
@@ -303,6 +310,7 @@ public:
     GridColor backColorFixed() const { return backColorFixed_; }
     GridColor foreColorFixed() const { return foreColorFixed_; }
     GridColor backColorAlternate() const { return backColorAlternate_; }
+    GridColor foreColorAlternate() const { return foreColorAlternate_; }
     GridColor gridColor() const { return gridColor_; }
     // Setting kGridNoColor keeps the colour.
     void setBackColor(GridColor c);
@@ -310,6 +318,7 @@ public:
     void setBackColorFixed(GridColor c);
     void setForeColorFixed(GridColor c);
     void setBackColorAlternate(GridColor c);
+    void setForeColorAlternate(GridColor c);
     void setGridColor(GridColor c);
 
 private:
@@ -366,6 +375,11 @@ private:
     // Moves rows [first, last] to before row `before` (outside the block), shifting their levels
     // by delta; returns the block's new first row.
     int moveBlock(int first, int last, int before, int delta);
+    // Picture ids: one more cell shows id; the pictures of the cells about to go, and their
+    // release once they are gone.
+    void usePicture(uint64_t id);
+    void collectPictures(const Row& row, int firstCol, std::vector<uint64_t>& ids) const;
+    void releasePictures(const std::vector<uint64_t>& ids);
     void notify(void (GridObserver::*fn)());
     template <class... A> void notify(void (GridObserver::*fn)(A...), A... args);
 
@@ -391,8 +405,11 @@ private:
     GridColor backColorFixed_ = kGridNoColor;
     GridColor foreColorFixed_ = kGridNoColor;
     GridColor backColorAlternate_ = kGridNoColor;
+    GridColor foreColorAlternate_ = kGridNoColor;
     GridColor gridColor_ = kGridNoColor;
     CharFold fold_;
+    // Picture id -> the number of cells that show it.
+    std::unordered_map<uint64_t, int> pictureUses_;
     std::vector<GridObserver*> observers_;
     // Hidden-by-outline flags, worked out again after any change that can alter them.
     mutable std::vector<bool> hidden_;

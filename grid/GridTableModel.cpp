@@ -107,7 +107,14 @@ QVariant GridTableModel::cellData(int r, int c, int role) const {
     }
     case Qt::ForegroundRole: {
         GridColor own = grid_.cellForeColor(r, c);
-        if (own == kGridNoColor) own = fixed ? grid_.foreColorFixed() : grid_.foreColor();
+        if (own == kGridNoColor) {
+            if (fixed)
+                own = grid_.foreColorFixed();
+            else if (grid_.foreColorAlternate() != kGridNoColor && (r - grid_.fixedRows()) % 2 == 1)
+                own = grid_.foreColorAlternate();
+            else
+                own = grid_.foreColor();
+        }
         return colorVariant(own);
     }
     case Qt::FontRole: {
@@ -144,6 +151,15 @@ QVariant GridTableModel::headerData(int section, Qt::Orientation orientation, in
         r = gridRow(section);
     }
     if (r < 0 || r >= grid_.rows() || c < 0 || c >= grid_.cols()) return {};
+    return fixedCellData(r, c, role);
+}
+
+QVariant GridTableModel::cornerData(int role) const {
+    if (!headerRows() || !headerCols()) return {};
+    return fixedCellData(0, 0, role);
+}
+
+QVariant GridTableModel::fixedCellData(int r, int c, int role) const {
     if (role == Qt::BackgroundRole) {
         // Headers keep the style's own look unless a colour was given.
         GridColor own = grid_.cellBackColor(r, c);
@@ -237,6 +253,10 @@ void GridTableModel::lookChanged() {
         emit dataChanged(index(0, 0), index(rowCount() - 1, columnCount() - 1));
     if (columnCount() > 0) emit headerDataChanged(Qt::Horizontal, 0, columnCount() - 1);
     if (rowCount() > 0) emit headerDataChanged(Qt::Vertical, 0, rowCount() - 1);
+}
+
+void GridTableModel::pictureReleased(uint64_t id) {
+    pictures_.remove(id);
 }
 
 } // namespace zv

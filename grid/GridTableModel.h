@@ -38,9 +38,11 @@ public:
     // The view index of a grid cell; invalid for a cell in the headers.
     QModelIndex indexOf(int gridRow, int gridCol) const;
 
-    // The pictures by id (the model keeps ids only).
+    // The pictures by id (the model keeps ids only). A picture is kept while a cell shows it:
+    // one that no cell shows any more is let go (the model's pictureReleased).
     uint64_t addPicture(const QPixmap& picture);
     QPixmap picture(uint64_t id) const { return pictures_.value(id); }
+    int pictureCount() const { return int(pictures_.size()); }
 
     // The font the cells' own sizes and bold flags start from (the view's font).
     void setBaseFont(const QFont& font);
@@ -57,11 +59,16 @@ public:
     int columnCount(const QModelIndex& parent = {}) const override;
     QVariant data(const QModelIndex& index, int role) const override;
     QVariant headerData(int section, Qt::Orientation orientation, int role) const override;
+    // The data of the cell where both headers meet (grid cell (0, 0) when the grid has fixed
+    // rows and fixed columns), by the same rules as the headers; nothing otherwise.
+    QVariant cornerData(int role) const;
     Qt::ItemFlags flags(const QModelIndex& index) const override;
     bool setData(const QModelIndex& index, const QVariant& value, int role) override;
 
 private:
     QVariant cellData(int r, int c, int role) const;
+    // A cell shown in a header.
+    QVariant fixedCellData(int r, int c, int role) const;
 
     // GridObserver
     void gridAboutToReset() override;
@@ -78,6 +85,7 @@ private:
     void rowsMoved() override;
     void cellsChanged(int row1, int col1, int row2, int col2) override;
     void lookChanged() override;
+    void pictureReleased(uint64_t id) override;
 
     GridModel& grid_;
     QHash<uint64_t, QPixmap> pictures_;

@@ -10,8 +10,10 @@
 #include "VbColor.h"
 #include "VbError.h"
 
+#include <QAbstractButton>
 #include <QApplication>
 #include <QHeaderView>
+#include <QPainter>
 #include <QProxyStyle>
 #include <QScrollBar>
 #include <QStyleOptionViewItem>
@@ -92,6 +94,14 @@ GridWidget::GridWidget(QWidget* parent) : QTableView(parent), grid_(std::make_un
         });
     }
     horizontalHeader()->setDefaultAlignment(Qt::AlignLeft | Qt::AlignVCenter);
+    // The view's own corner button shows nothing: cell (0, 0) (the title over the row
+    // numbers) is drawn over it.
+    for (QAbstractButton* b : findChildren<QAbstractButton*>(Qt::FindDirectChildrenOnly)) {
+        if (b->inherits("QTableCornerButton")) {
+            corner_ = b;
+            corner_->installEventFilter(this);
+        }
+    }
     viewport()->installEventFilter(this);
     viewport()->setMouseTracking(true);
 
@@ -222,7 +232,9 @@ qint32 GridWidget::cellBackColorAt(int r, int c) const {
 qint32 GridWidget::cellForeColorAt(int r, int c) const {
     const GridColor own = call([&] { return grid_->cellForeColor(r, c); });
     if (own != kGridNoColor) return qColorToVb(vbColorToQColor(own).value_or(QColor()));
-    return r < grid_->fixedRows() || c < grid_->fixedCols() ? foreColorFixed() : foreColor();
+    if (r < grid_->fixedRows() || c < grid_->fixedCols()) return foreColorFixed();
+    if ((r - grid_->fixedRows()) % 2 == 1) return foreColorAlternate();
+    return foreColor();
 }
 
 void GridWidget::setCellBackColorAt(int r, int c, qint32 color) {
@@ -423,6 +435,13 @@ qint32 GridWidget::backColorAlternate() const {
 }
 void GridWidget::setBackColorAlternate(qint32 color) {
     grid_->setBackColorAlternate(checkedColor(color));
+}
+qint32 GridWidget::foreColorAlternate() const {
+    return grid_->foreColorAlternate() == kGridNoColor ? foreColor()
+                                                       : inUse(grid_->foreColorAlternate(), {});
+}
+void GridWidget::setForeColorAlternate(qint32 color) {
+    grid_->setForeColorAlternate(checkedColor(color));
 }
 qint32 GridWidget::gridColor() const {
     QStyleOptionViewItem option;
@@ -641,6 +660,7 @@ void GridWidget::changeEvent(QEvent* event) {
 // ---- GridObserver ----
 
 void GridWidget::gridReset() {
+    if (corner_) corner_->update();
     applyAllSizes();
     applySelection();
     scrollToTopRow();
@@ -710,7 +730,39 @@ void GridWidget::topRowChanged() {
     if (!syncing_) scrollToTopRow();
 }
 
+void GridWidget::paintCorner() {
+    QPainter painter(corner_);
+    QStyleOptionHeader option;
+    // The grid's state and palette: the button itself is disabled (it takes no clicks).
+    option.initFrom(this);
+    option.rect = corner_->rect();
+    option.state |= QStyle::State_Raised | QStyle::State_Horizontal;
+    option.orientation = Qt::Horizontal;
+    option.position = QStyleOptionHeader::OnlyOneSection;
+    option.text = table_->cornerData(Qt::DisplayRole).toString();
+    const QVariant alignment = table_->cornerData(Qt::TextAlignmentRole);
+    option.textAlignment = alignment.isValid() ? Qt::Alignment(alignment.toInt())
+                                               : horizontalHeader()->defaultAlignment();
+    const QVariant back = table_->cornerData(Qt::BackgroundRole);
+    if (back.canConvert<QBrush>()) {
+        option.palette.setBrush(QPalette::Button, back.value<QBrush>());
+        option.palette.setBrush(QPalette::Window, back.value<QBrush>());
+        painter.setBrushOrigin(option.rect.topLeft());
+    }
+    const QVariant fore = table_->cornerData(Qt::ForegroundRole);
+    if (fore.canConvert<QBrush>())
+        option.palette.setBrush(QPalette::ButtonText, fore.value<QBrush>());
+    const QVariant font = table_->cornerData(Qt::FontRole);
+    painter.setFont(font.canConvert<QFont>() ? font.value<QFont>() : horizontalHeader()->font());
+    style()->drawControl(QStyle::CE_Header, &option, &painter, corner_);
+}
+
+void GridWidget::cellsChanged(int row1, int col1, int, int) {
+    if (corner_ && row1 == 0 && col1 == 0) corner_->update();
+}
+
 void GridWidget::lookChanged() {
+    if (corner_) corner_->update();
     const GridColor c = grid_->gridColor();
     if (c != kGridNoColor) {
         auto* lines = dynamic_cast<GridLineStyle*>(style());

@@ -4,11 +4,11 @@
 // colour), rows and columns from 0 with the fixed ones included (row 0 is the header row).
 //
 // The model holds the grid's state; the widget shows it: the first fixed row and column are the
-// view's headers (they stay while the rest scrolls), further fixed rows and columns are drawn as
-// cells in the fixed colours. TopRow is the model's: the view scrolls there as far as it can,
-// and the person's scrolling is written back. The person's clicks and keys move Row/Col and the
-// selection in the model; a press on the cells or the headers first raises beforeMouseDown,
-// whose handler may cancel it.
+// view's headers (they stay while the rest scrolls) and cell (0, 0) fills the corner where they
+// meet; further fixed rows and columns are drawn as cells in the fixed colours. TopRow is the
+// model's: the view scrolls there as far as it can, and the person's scrolling is written back. The
+// person's clicks and keys move Row/Col and the selection in the model; a press on the cells or the
+// headers first raises beforeMouseDown, whose handler may cancel it.
 //
 // Refusals raise VbError: 381 for a row, column or picture outside the grid, 380 for a value the
 // grid cannot take (a colour that is no colour, a negative width, an unknown code); a refused
@@ -40,6 +40,7 @@ class GridWidget : public QTableView, public PaletteGrid, private GridObserver {
     Q_PROPERTY(qint32 BackColorFixed READ backColorFixed WRITE setBackColorFixed)
     Q_PROPERTY(qint32 ForeColorFixed READ foreColorFixed WRITE setForeColorFixed)
     Q_PROPERTY(qint32 BackColorAlternate READ backColorAlternate WRITE setBackColorAlternate)
+    Q_PROPERTY(qint32 ForeColorAlternate READ foreColorAlternate WRITE setForeColorAlternate)
     Q_PROPERTY(qint32 GridColor READ gridColor WRITE setGridColor)
 
 public:
@@ -179,6 +180,8 @@ public:
     void setForeColorFixed(qint32 color);
     qint32 backColorAlternate() const; // BackColor while alternate rows have none of their own
     void setBackColorAlternate(qint32 color);
+    qint32 foreColorAlternate() const; // ForeColor while alternate rows have none of their own
+    void setForeColorAlternate(qint32 color);
     qint32 gridColor() const;
     // The palette's names of BackColor and ForeColor (a form's palette colours the grid).
     qint32 gridBackColor() const override { return backColor(); }
@@ -261,6 +264,7 @@ private:
     void cursorChanged() override;
     void topRowChanged() override;
     void lookChanged() override;
+    void cellsChanged(int row1, int col1, int row2, int col2) override;
 
     // Runs a model call, turning its GridError into the VbError callers expect.
     template <class F> decltype(auto) call(F&& f) const;
@@ -281,10 +285,14 @@ private:
     // Mouse: the cell under a point of one of the watched viewports, and the event's numbers.
     void trackMouse(QObject* watched, const QPoint& pos);
     bool pressOutlineBox(const QPoint& viewportPos);
+    // The corner where both headers meet shows cell (0, 0) as a header section.
+    void paintCorner();
 
     std::unique_ptr<GridModel> grid_;
     GridTableModel* table_ = nullptr;
     GridDelegate* delegate_ = nullptr;
+    // The view's corner button, drawn by paintCorner.
+    QWidget* corner_ = nullptr;
     int scrollBars_ = 3;
     int gridLines_ = 1;
     int userResizing_ = 0;

@@ -57,6 +57,10 @@ bool GridWidget::pressOutlineBox(const QPoint& pos) {
 }
 
 bool GridWidget::eventFilter(QObject* watched, QEvent* event) {
+    if (watched == corner_ && event->type() == QEvent::Paint) {
+        paintCorner();
+        return true;
+    }
     const bool ours = watched == viewport() || watched == horizontalHeader()->viewport() ||
                       watched == verticalHeader()->viewport();
     if (!ours) return QTableView::eventFilter(watched, event);

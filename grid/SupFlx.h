@@ -433,7 +433,8 @@ public:
     void TreDragMov(double x, double y);
     void TreDragFim();
     bool treeDragging() const { return dragOn_; }
-    // Calls the grid's parent's cbkFlxTreDes(gridName), when it has that slot.
+    // Calls cbkFlxTreDes(gridName) of the form that holds the grid: the nearest container of
+    // the grid, up to its window, that has that slot; nothing when none has it.
     void exeCbkTreDes();
 
     // ---- Colours ----
@@ -510,7 +511,8 @@ public:
 
     void EdiCorReg(qint32 color);
     qint32 editableColor() const { return editColor_; }
-    // ok = 1 when cell (row, col) shows the editable colour, else 0 (also on error).
+    // ok = 1 when cell (row, col) shows the editable colour, else 0 (also on error). A system
+    // colour counts as the colour it stands for.
     void EdiPosOk(int row, int col, int& ok);
     // Looks for an editable cell from a start cell by code (upper-cased, trimmed), never
     // testing the start cell itself: "S" from (row, col - 1) forward, "SC" from the current

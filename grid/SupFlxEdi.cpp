@@ -5,6 +5,7 @@
 
 #include "Twips.h"
 #include "TxtGlb.h"
+#include "VbColor.h"
 #include "VbError.h"
 
 #include <QWidget>
@@ -19,7 +20,10 @@ void SupFlx::EdiCorReg(qint32 color) {
 void SupFlx::EdiPosOk(int row, int col, int& ok) {
     ok = 0;
     vbTrap([&] {
-        if (gr().cellBackColorAt(row, col) == editColor_) ok = 1;
+        // Compared as shown: a cell reads back the colour it shows, so a system colour is taken
+        // as the colour it stands for.
+        const std::optional<QColor> editable = vbColorToQColor(editColor_);
+        if (editable && gr().cellBackColorAt(row, col) == qColorToVb(*editable)) ok = 1;
     });
 }
 

@@ -269,6 +269,8 @@ void SupFlx::CabFx_Ord(int col) {
 
 void SupFlx::gridMouseDown(int button, int /*shift*/, double /*x*/, double /*y*/,
                            bool& /*cancel*/) {
+    // A press beside the last column or below the last row is on no cell: no command.
+    if (gr().mouseCol() < 0 || gr().mouseRow() < 0) return;
     int row = 0, col = 0;
     MouLC(row, col, 2);
     QString action;

@@ -395,9 +395,16 @@ void SupFlx::TreDragFim() {
 
 void SupFlx::exeCbkTreDes() {
     if (!grid_) return;
-    QObject* host = grid_->parent();
-    if (!host || host->metaObject()->indexOfMethod("cbkFlxTreDes(QString)") < 0) return;
-    QMetaObject::invokeMethod(host, "cbkFlxTreDes", Q_ARG(QString, grid_->objectName()));
+    // The form that holds the grid: the grid may sit in frames and panels on it, so the
+    // containers are walked up to the first that offers the slot, never beyond the grid's
+    // window (a window further out is another form).
+    for (QWidget* host = grid_->parentWidget(); host; host = host->parentWidget()) {
+        if (host->metaObject()->indexOfMethod("cbkFlxTreDes(QString)") >= 0) {
+            QMetaObject::invokeMethod(host, "cbkFlxTreDes", Q_ARG(QString, grid_->objectName()));
+            return;
+        }
+        if (host->isWindow()) return;
+    }
 }
 
 } // namespace zv

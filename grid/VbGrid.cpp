@@ -3,9 +3,9 @@
 namespace zv {
 
 const MemberTable& VbGrid::memberTable() {
-    static const MemberTable table =
-        controlTable(QStringLiteral("VSFlexGrid"),
-                     kPosition | kEnabled | kFont | kBackColor | kHwnd, [](MemberTable&) {});
+    static const MemberTable table = controlTable(
+        QStringLiteral("VSFlexGrid"),
+        kPosition | kEnabled | kFont | kBackColor | kForeColor | kHwnd, [](MemberTable&) {});
     return table;
 }
 
@@ -17,6 +17,14 @@ qint32 VbGrid::backColor() const {
 
 void VbGrid::setBackColor(qint32 color) {
     live<GridWidget>()->setBackColor(color);
+}
+
+qint32 VbGrid::foreColor() const {
+    return live<GridWidget>()->foreColor();
+}
+
+void VbGrid::setForeColor(qint32 color) {
+    live<GridWidget>()->setForeColor(color);
 }
 
 } // namespace zv

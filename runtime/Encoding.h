@@ -1,6 +1,6 @@
 #pragma once
 // Text files in the two encodings the system meets: UTF-8 (the Linux default, with or without a
-// byte-order mark) and Windows-1252 (files written by the original on Windows). Reading detects
+// byte-order mark) and Windows-1252 (files written on Windows, in its code page). Reading detects
 // the encoding and the line end; writing uses the format a file was read with, so a file read
 // and written back unchanged keeps every byte. New files are UTF-8 without a mark, with LF.
 

@@ -72,8 +72,8 @@ public:
     // value that is no colour raises 380.
     virtual qint32 backColor() const;
     virtual void setBackColor(qint32 color);
-    qint32 foreColor() const;
-    void setForeColor(qint32 color);
+    virtual qint32 foreColor() const;
+    virtual void setForeColor(qint32 color);
 
     QString fontName() const;
     double fontSize() const; // points

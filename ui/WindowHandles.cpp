@@ -13,7 +13,8 @@ const char* const kHandleProperty = "zvWindowHandle";
 
 struct HandleTable {
     QHash<WindowHandle, QPointer<QWidget>> widgets;
-    // Numbers in steps of 4 from an arbitrary base, like the handles of the original platform.
+    // Numbers in steps of 4 from an arbitrary base: a handle is never 0 (no window) and never a
+    // small number that reads like a count or an index.
     WindowHandle next = 0x10004;
 };
 

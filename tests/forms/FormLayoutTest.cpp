@@ -113,7 +113,7 @@ TEST(FormLayout, BorderCorrectionsAndRegistration) {
     EXPECT_EQ(geo(*ok), (Geo{7365, 4980, 1200, 450}));
 }
 
-// Faults of the 16-bit original: a form wider than 32767 twips (2184 pixels) laid nothing out.
+// A form wider than 32767 twips (2184 pixels): places beyond the 16-bit range are still laid out.
 TEST(FormLayout, FormsWiderThan32767TwipsStillCentreAndAnchor) {
     TestForm form(36000, 9000);
     auto ok = form.addControl<VbCommandButton>("cmOk");

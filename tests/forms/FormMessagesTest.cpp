@@ -171,6 +171,16 @@ TEST_F(FormMessages, AListNotRegisteredRaises) {
     Variant text{QStringLiteral("old")};
     frm.MsgLisCon(text); // passed over
     EXPECT_EQ(text.rawString(), QString());
+
+    // FxFim lets the list and the zone go: the object no longer writes into them.
+    auto label = form.addControl<VbLabel>(QStringLiteral("laMsg"));
+    frm.MsgLisPrp(list, 2);
+    frm.MsgZonReg(label);
+    frm.FxFim();
+    EXPECT_EQ(errorOf([&] { frm.MsgLisJun(Variant(QStringLiteral("x"))); }), 91);
+    EXPECT_EQ(list->listCount(), 0);
+    frm.MsgZonVer(Variant(QStringLiteral("y")));
+    EXPECT_EQ(label->caption(), QString());
 }
 
 TEST_F(FormMessages, AFormClosedDuringThePumpLeavesItsControlsGone) {

@@ -39,6 +39,7 @@ public:
     void setGridForeColor(int32_t c) override { set["ForeColor"] = c; }
     int32_t backColorAlternate() const override { return alternate; }
     void setBackColorAlternate(int32_t c) override { set["BackColorAlternate"] = alternate = c; }
+    void setForeColorAlternate(int32_t c) override { set["ForeColorAlternate"] = c; }
     int32_t fixedCols() const override { return fixed_; }
     int32_t cols() const override { return cols_; }
     void setRow(int32_t r) override {
@@ -190,7 +191,8 @@ TEST_F(FormPalette, GridTakesOnlyTheColoursThePaletteGives) {
                                                     {"ForeColorFixed", 0},
                                                     {"BackColor", vbRgb(255, 255, 255)},
                                                     {"ForeColor", 0},
-                                                    {"BackColorAlternate", vbRgb(240, 240, 255)}}));
+                                                    {"BackColorAlternate", vbRgb(240, 240, 255)},
+                                                    {"ForeColorAlternate", vbRgb(0, 0, 128)}}));
     // Without the entries, only the grid lines are set: no black grid.
     SupFrm empty;
     FakeGrid bare(10, 5, 1);
@@ -227,6 +229,8 @@ TEST_F(FormPalette, RealGridTakesThePaletteColoursAndItsRowsAlternate) {
     EXPECT_EQ(grid->backColor(), vbRgb(255, 255, 255));
     EXPECT_EQ(grid->foreColor(), 0);
     EXPECT_EQ(grid->backColorAlternate(), vbRgb(240, 240, 255));
+    EXPECT_EQ(grid->cellForeColorAt(4, 2), vbRgb(0, 0, 128)); // the even rows' text
+    EXPECT_EQ(grid->cellForeColorAt(5, 2), 0);
     grid->setBackColor(vbRgb(1, 2, 3));
     frm.CorRepGrLi(*grid, 4);
     frm.CorRepGrLi(*grid, 5);

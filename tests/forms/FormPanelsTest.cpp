@@ -6,6 +6,7 @@
 #include "TestSupport.h"
 #include "VbColor.h"
 #include "VbFrame3D.h"
+#include "VbGrid.h"
 #include "VbLabel.h"
 
 #include <QDir>
@@ -150,6 +151,14 @@ TEST_F(FormPanels, StandardPartsOfAFormLackingSomeArePrepared) {
     EXPECT_EQ(interior->backColor(), vbRgb(0, 255, 0));
     EXPECT_EQ(interior->caption(), QString());
     EXPECT_EQ(info->foreColor(), vbRgb(0, 0, 128));
+}
+
+TEST_F(FormPanels, TheOptionGridTakesBothColoursOfTheFormsEntry) {
+    auto grid = form.addControl<VbGrid>(QStringLiteral("tbOpc"));
+    frm.CorMemVco(QLatin1String(SupFrm::kFormEntry), QStringLiteral("10,20,30+0,0,128"));
+    frm.FrmPrpAsp(&form);
+    EXPECT_EQ(grid->grid()->backColor(), vbRgb(10, 20, 30));
+    EXPECT_EQ(grid->grid()->foreColor(), vbRgb(0, 0, 128));
 }
 
 TEST_F(FormPanels, PanelsArePaintedAsSet) {

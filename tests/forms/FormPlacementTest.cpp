@@ -93,7 +93,7 @@ TEST(FormPlacement, EachModePlacesWithoutResizing) {
     EXPECT_EQ(geo(t.main), (Geo{4500, 3150, 6000, 4500}));
 }
 
-// The original's 16-bit screen values left every screen mode without effect on such a screen.
+// Screen values beyond the 16-bit range still place the form in every screen mode.
 TEST(FormPlacement, ScreensWiderThan32767Twips) {
     Pair t;
     t.frm.setScreen(kScreen4k);

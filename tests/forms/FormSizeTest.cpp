@@ -143,8 +143,8 @@ TEST(FormSize, TheMinimumIsKept) {
     EXPECT_EQ(geo(t.form), (Geo{300, 150, 12000, 6000}));
 }
 
-// A 3840 x 2160 screen is wider than 32767 twips: the original's 16-bit arithmetic left the
-// screen tokens without effect and shrank a form that wide to its minimum on every resize.
+// A 3840 x 2160 screen is wider than 32767 twips: the screen tokens still size the form, and a
+// form that wide keeps its size on every resize (16-bit arithmetic would overflow on both).
 TEST(FormSize, ScreensWiderThan32767Twips) {
     SizedForm t;
     t.frm.setScreen(kScreen4k);

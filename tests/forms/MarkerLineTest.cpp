@@ -137,8 +137,8 @@ TEST(MarkerLine, MarkersKeepTwipsExactly) {
     EXPECT_EQ(split->x2(), 3003.75);
 }
 
-// Faults of the original: 16-bit marker values on wide forms, and a share of a container of no
-// size.
+// Marker values beyond the 16-bit range on a wide form still place the lines and the controls,
+// and a marker's share of a container of no size does not stop the layout.
 TEST(MarkerLine, WideFormsAndContainersOfNoSize) {
     TestForm form(36000, 9000);
     auto end = line(form, "mpoFim", 33000, 0, 33000, 4500);

@@ -51,6 +51,13 @@ TEST(FlxEditing, WalksToTheNextAndPreviousEditableCell) {
     EXPECT_EQ(f.walk(QStringLiteral("X")), u"2,3=1");
     f.flx.EdiPosOk(99, 1, ok); // outside the grid: 0
     EXPECT_EQ(ok, 0);
+
+    // A system colour (the window background) as the editable colour: the cells coloured with
+    // it are editable.
+    f.flx.EdiCorReg(qint32(0x80000005));
+    f.flx.CorCxBg(1, 3, qint32(0x80000005));
+    f.flx.EdiPosOk(1, 3, ok);
+    EXPECT_EQ(ok, 1);
 }
 
 TEST(FlxEditing, TheEditControlLiesOverTheCellInItsParentsCoordinates) {

@@ -1,6 +1,7 @@
 // Grid support: sorting the used rows by one and by several columns, the marks in the headers,
 // and the commands of a press on the header row (sort, font dialog), driven with the mouse.
 #include "Convert.h"
+#include "EventGuard.h"
 #include "GridTableModel.h"
 #include "SupFlxTestSupport.h"
 #include "UiTestSupport.h"
@@ -206,6 +207,22 @@ TEST(FlxHeader, ClicksOnTheHeaderSortAndReverse) {
     QTest::mouseClick(f.grid->viewport(), Qt::LeftButton, {},
                       f.grid->visualRect(f.grid->tableModel()->indexOf(2, 2)).center());
     EXPECT_EQ(f.column(1, 3), u"delta,charlie,alfa");
+}
+
+TEST(FlxHeader, APressBesideTheLastColumnDoesNothing) {
+    SortForm f({QStringLiteral("delta"), QStringLiteral("alfa")});
+    f.flx.setUsaOrd(Variant(QStringLiteral("S")));
+    f.grid->setExtendLastCol(false); // room to the right of the last column
+    QHeaderView* top = f.grid->horizontalHeader();
+    const int last = top->count() - 1;
+    const int right = top->sectionViewportPosition(last) + top->sectionSize(last);
+    ASSERT_LT(right + 20, top->viewport()->width());
+    QTest::mouseClick(top->viewport(), Qt::LeftButton, {}, QPoint(right + 10, 5));
+    QCoreApplication::processEvents();
+    EXPECT_FALSE(hasPendingException()); // nothing left to raise at the next pump
+    clearPendingException();
+    EXPECT_EQ(f.column(1, 2), u"delta,alfa");
+    EXPECT_EQ(f.header(1), u"Nome");
 }
 
 TEST(FlxHeader, RightClickChangesTheFontThroughTheDialog) {

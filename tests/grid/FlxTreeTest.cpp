@@ -4,6 +4,7 @@
 #include "GridTableModel.h"
 #include "SupFlxTestSupport.h"
 
+#include <QFrame>
 #include <QPushButton>
 
 using namespace zv;
@@ -201,6 +202,12 @@ TEST(FlxTree, MoveButtonsMoveTheSelectedNodeAndTellTheHost) {
     f.click("DESDN");
     EXPECT_EQ(f.tree(), u"B1 c2 A1 a2 b2 C1");
     EXPECT_EQ(f.host.calls.size(), 6);
+
+    // A grid in a frame on the form tells the form.
+    auto* frame = new QFrame(&f.host);
+    f.grid->setParent(frame);
+    f.click("DESUP");
+    EXPECT_EQ(f.host.calls.size(), 7);
     f.grid->setParent(&f.host);
 }
 

@@ -9,7 +9,7 @@ using namespace gridtest;
 
 namespace {
 
-// A grid whose rows 1.. hold the given texts in column 1 and "#i" (the original position) in
+// A grid whose rows 1.. hold the given texts in column 1 and "#i" (the place before sorting) in
 // column 2.
 void rowsOf(GridModel& g, const std::vector<const char*>& texts) {
     g.setCols(3);

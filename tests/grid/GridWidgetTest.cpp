@@ -141,6 +141,25 @@ TEST(GridWidget, FixedRowsAndColumnsAreTheHeaders) {
     EXPECT_EQ(t->index(0, 2).data().toString(), u"Título");
 }
 
+TEST(GridWidget, TheCornerShowsTheTitleOfColumnZero) {
+    GridForm f;
+    f.fill(3);
+    GridWidget* g = f.grid;
+    auto corner = [g] {
+        QCoreApplication::processEvents();
+        return g
+            ->grab(QRect(g->verticalHeader()->x(), g->horizontalHeader()->y(),
+                         g->verticalHeader()->width(), g->horizontalHeader()->height()))
+            .toImage();
+    };
+    const QImage empty = corner();
+    g->setTextMatrix(0, 0, QStringLiteral("Nº"));
+    const QImage titled = corner();
+    EXPECT_NE(titled, empty);
+    g->setBackColorFixed(vbRgb(255, 0, 0)); // the fixed colour reaches the corner
+    EXPECT_NE(corner(), titled);
+}
+
 TEST(GridWidget, DisplayFormatsAlignmentsAndPictures) {
     GridForm f;
     f.fill(3);
@@ -178,6 +197,43 @@ TEST(GridWidget, DisplayFormatsAlignmentsAndPictures) {
     g->setCellPicture(1, 1, QPixmap());
     EXPECT_EQ(g->cellPictureId(1, 1), 0);
     EXPECT_TRUE(g->cellPicture(1, 1).isNull());
+}
+
+TEST(GridWidget, APictureNoCellShowsIsLetGo) {
+    GridForm f;
+    f.fill(4);
+    GridWidget* g = f.grid;
+    const GridTableModel* t = g->tableModel();
+    auto picture = [](Qt::GlobalColor colour) {
+        QPixmap p(8, 8);
+        p.fill(colour);
+        return p;
+    };
+    for (int i = 0; i < 2000; ++i) { // a new picture each time, then none
+        g->setCellPicture(1, 1, picture(Qt::red));
+        g->setCellPicture(1, 1, QPixmap());
+    }
+    EXPECT_EQ(t->pictureCount(), 0);
+    for (int i = 0; i < 100; ++i) // each replaces the one before
+        g->setCellPicture(1, 1, picture(Qt::red));
+    EXPECT_EQ(t->pictureCount(), 1);
+
+    // A picture two cells show stays while one of them shows it.
+    const QPixmap shared = picture(Qt::blue);
+    g->setCellPicture(2, 1, shared);
+    g->setCellPicture(3, 2, shared);
+    g->setCellPicture(2, 1, QPixmap());
+    EXPECT_EQ(g->cellPicture(3, 2).cacheKey(), shared.cacheKey());
+    EXPECT_EQ(t->pictureCount(), 2);
+    // Pictures go with their rows and columns.
+    g->removeItem(1);
+    EXPECT_EQ(t->pictureCount(), 1);
+    g->setCols(2);
+    EXPECT_EQ(t->pictureCount(), 0);
+    g->setCellPicture(3, 1, shared);
+    g->setRows(3);
+    EXPECT_EQ(t->pictureCount(), 0);
+    EXPECT_EQ(g->grid().picturesInUse(), 0u);
 }
 
 TEST(GridWidget, ColoursReadAsShown) {

@@ -23,9 +23,13 @@ TEST(GridWidgetControl, OnAFormLikeEveryControl) {
     EXPECT_EQ(g->width(), 500);
     EXPECT_EQ(toDouble(control->get(QStringLiteral("Left"))), 1500);
 
-    // BackColor is the grid's; the font members give the grid its font and row height.
+    // BackColor and ForeColor are the grid's; the font members give the grid its font and row
+    // height.
     control->put(QStringLiteral("BackColor"), Variant(int32_t(vbRgb(10, 20, 30))));
     EXPECT_EQ(g->backColor(), vbRgb(10, 20, 30));
+    control->put(QStringLiteral("ForeColor"), Variant(int32_t(vbRgb(0, 0, 128))));
+    EXPECT_EQ(g->foreColor(), vbRgb(0, 0, 128));
+    EXPECT_EQ(CLng(control->get(QStringLiteral("ForeColor"))), vbRgb(0, 0, 128));
     const int before = g->rowHeight(1);
     control->put(QStringLiteral("FontSize"), Variant(18.0));
     EXPECT_EQ(g->font().pointSizeF(), 18);

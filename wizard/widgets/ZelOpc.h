@@ -12,8 +12,8 @@
 // are placed.
 //
 // Lengths are twips in the control's own coordinates. The options' back and fore colours are
-// held apart from the widgets (the measuring box pbDim of the original control) and given to
-// each option when it is placed. Colours follow the controls' rule: -1 keeps the colour.
+// held by the control apart from the widgets (the colours of its measuring box pbDim) and given
+// to each option when it is placed. Colours follow the controls' rule: -1 keeps the colour.
 //
 // Scripts reach the control through its members (a Dispatch, like every control): opcUsa,
 // TitAli, Caption, CapColor, BorderVisible, FontBold, FontName, FontSize, BackColor, ForeColor
