@@ -17,6 +17,9 @@
 #include "VynArgs.h"
 #include "VynEngineAccess.h"
 
+#include <cmath>
+#include <limits>
+
 namespace zv {
 
 namespace {
@@ -167,10 +170,11 @@ Variant SupVynVbs::NuCnv(const Variant& v) {
 
 void SupVynVbs::NuTxSep(Variant& text, const Variant& sep, Variant& n) {
     QString rest = argText(text);
-    double number = 0;
+    // A number beyond a Double leaves n as it was (TxSepVal keeps its output); the text is cut.
+    double number = std::numeric_limits<double>::quiet_NaN();
     TxSepVal(rest, argText(sep), number);
     text = Variant(rest);
-    n = Variant(number);
+    if (!std::isnan(number)) n = Variant(number);
 }
 
 // ---- Messages ----

@@ -67,7 +67,7 @@ public:
     Variant TxOpcNum(const Variant& prm, const Variant& key);
     Variant NuCnv(const Variant& v);
     // n := the number before the first (one-character) sep as a Double, text := what follows
-    // it; an empty sep counts as absent.
+    // it; an empty sep counts as absent. A number beyond a Double (1e999) leaves n as it was.
     void NuTxSep(Variant& text, const Variant& sep, Variant& n);
 
     // ---- Messages ----

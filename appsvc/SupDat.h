@@ -181,7 +181,9 @@ public:
     // and a count of rows. Group 0 is the grand total: every row goes into its group and into
     // group 0. Groups 1..n are named (upper-cased, trimmed) in the store's key index.
 
-    // Sets the columns and levels (upper bounds), then AcmGrpIni.
+    // Sets the columns and levels (upper bounds), then AcmGrpIni. A count beyond an Integer
+    // (-32768..32767) raises 6 (Overflow); a group whose totals would be larger than one value
+    // may be (valueSizeLimit) raises 7 (Out of memory). Either leaves the groups as they were.
     void AcmGrpPrp(int columns, int levels);
     // Empties the store; only the grand total remains, with zero totals and counts.
     void AcmGrpIni();

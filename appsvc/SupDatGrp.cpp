@@ -10,6 +10,7 @@
 #include "SortGlb.h"
 #include "Text.h"
 #include "TxtGlb.h"
+#include "ValueLimit.h"
 
 #include <cmath>
 
@@ -43,6 +44,13 @@ SupDat::AcmGroup SupDat::newGroup(const QString& name) const {
 }
 
 void SupDat::AcmGrpPrp(int columns, int levels) {
+    // Both are Integers: beyond them the conversion overflows. Every group holds levels + 1
+    // rows of columns + 1 totals; a group larger than one value may be is out of memory. Either
+    // error leaves the groups as they were.
+    if (columns < INT16_MIN || columns > INT16_MAX || levels < INT16_MIN || levels > INT16_MAX)
+        throw VbError(err::Overflow);
+    const int64_t cells = (int64_t(qMax(columns, 0)) + 1) * (int64_t(qMax(levels, 0)) + 1);
+    if (cells > valueSizeLimit() / int64_t(sizeof(double))) throw VbError(err::OutOfMemory);
     columnCount_ = qMax(columns, 0);
     levelCount_ = qMax(levels, 0);
     AcmGrpIni();

@@ -10,6 +10,7 @@
 #include "TxtGlb.h"
 
 #include <cmath>
+#include <optional>
 
 namespace zv {
 
@@ -29,6 +30,18 @@ QString digitText(double number) {
     if (!(a >= 1)) return QString();
     const QString digits = QString::number(a, 'f', 0);
     return (digits + QString(15, u'0')).left(15);
+}
+
+// The number of a date part (leading-number rule) when it is whole and from 0 to the largest
+// number its field holds, a year after its normalisation; nothing otherwise.
+std::optional<int> fieldPart(const QString& part, int largest, bool isYear) {
+    double v = 0;
+    if (vbTrap([&] { v = Val(part); })) return std::nullopt;
+    if (v != std::floor(v) || std::fabs(v) > 1e9) return std::nullopt;
+    int n = int(v);
+    if (isYear) DtaAnoAjt(n);
+    if (n < 0 || n > largest) return std::nullopt;
+    return n;
 }
 
 void splitNumber(double number, int& y, int& m, int& d) {
@@ -92,11 +105,17 @@ void DtaTxSep(const QString& text, QString& year, QString& month, QString& day) 
         m = Mid(digits, 5, 2);
         d = Mid(digits, 7, 2);
     }
-    int yn = int(qBound(-1e9, Val(y), 1e9));
-    DtaAnoAjt(yn);
-    year = padded(yn, 4);
-    month = padded(qBound(-1e9, Val(m), 1e9), 2);
-    day = padded(qBound(-1e9, Val(d), 1e9), 2);
+    // Each part must be a whole number that its field holds. A part with more digits (a month
+    // 112, a year 12345), a negative month or day, a fraction or a number beyond reading would
+    // be cut to the field's rightmost digits and taken for another date: such a text gives no
+    // date.
+    const auto yn = fieldPart(y, 9999, true);
+    const auto mn = fieldPart(m, 99, false);
+    const auto dn = fieldPart(d, 99, false);
+    if (!yn || !mn || !dn) return;
+    year = padded(*yn, 4);
+    month = padded(*mn, 2);
+    day = padded(*dn, 2);
 }
 
 void DtaTxLer(double dateNumber) {

@@ -59,11 +59,14 @@ void DtaTxLer(double dateNumber);
 // y * 10^11 + m * 10^9 + d * 10^7.
 void DtaNum(int year, int month, int day, double& number);
 // The year, month and day texts of a date text (4, 2 and 2 digits, years normalised); all ""
-// for an empty text, "0", or a text of blanks and "/" only.
+// for an empty text, "0", a text of blanks and "/" only, and a text with a part that its field
+// does not hold (more digits than the field, a negative month or day, a fraction).
 void DtaTxSep(const QString& text, QString& year, QString& month, QString& day);
 // Year normalisation: below 0 is 0; 51..99 gain 1900; 0..50 and 100..999 gain 2000.
 void DtaAnoAjt(int& year);
-// Reads and checks a date text.
+// Reads and checks a date text: ok 1 for a valid date. A text with a part that its field does
+// not hold gives number 0 (no date) and ok 0; a date out of range, such as month 13, keeps its
+// number and gives ok 0.
 void DtaTxVal(const QString& text, double& number, int& ok);
 // A text through DtaTxVal, a Date by its calendar day, any other value as a date number; then
 // DtaTxLer.

@@ -77,9 +77,11 @@ int32_t RGB(double red, double green, double blue) {
     return int32_t(r | (g << 8) | (b << 16));
 }
 
-void CorTxCnv(const QString& text, int32_t& colour, QString& kind) {
-    // a text that gives no colour that fits leaves colour (and kind) as they were
-    vbTrap([&] {
+namespace {
+
+// CorTxCnv reporting whether the text gave a colour (false: colour and kind as they were).
+bool colourOfText(const QString& text, int32_t& colour, QString& kind) {
+    return !vbTrap([&] {
         const QChar first = text.isEmpty() ? QChar() : ucaseChar(text.at(0));
         if (first == u'W') {
             colour = colourOfNumber(Val(QStringView(text).mid(1)));
@@ -108,19 +110,31 @@ void CorTxCnv(const QString& text, int32_t& colour, QString& kind) {
     });
 }
 
+} // namespace
+
+void CorTxCnv(const QString& text, int32_t& colour, QString& kind) {
+    // a text that gives no colour that fits leaves colour (and kind) as they were
+    colourOfText(text, colour, kind);
+}
+
 void CorVal(const Variant& value, int32_t& colour, int& ok) {
-    ok = 1;
     if (value.isString()) {
         QString kind;
-        CorTxCnv(value.rawString(), colour, kind);
-        if (value.rawString() == u"-") ok = 0;
+        const bool read = colourOfText(value.rawString(), colour, kind);
+        ok = read && value.rawString() != u"-" ? 1 : 0;
         return;
     }
-    const double v = toDouble(value);
-    if (v >= 0 && v <= 15)
-        colour = QBColor(CInt(Variant(v)));
-    else
-        colour = CLng(value);
+    // A value that gives no 32-bit colour (beyond 32 bits, Null, an array) leaves colour as
+    // it was.
+    ok = vbTrap([&] {
+        const double v = toDouble(value);
+        if (v >= 0 && v <= 15)
+            colour = QBColor(CInt(Variant(v)));
+        else
+            colour = CLng(value);
+    })
+             ? 0
+             : 1;
 }
 
 int32_t CorValCon(const Variant& value) {

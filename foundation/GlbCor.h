@@ -41,8 +41,10 @@ int32_t RGB(double red, double green, double blue);
 // their values when the text does not give a colour that fits.
 void CorTxCnv(const QString& text, int32_t& colour, QString& kind);
 // ok 1. A value that is no text: 0..15 the palette colour, any other value the number as a
-// 32-bit colour. A text: CorTxCnv, ok 0 when the text is exactly "-".
+// 32-bit colour. A text: CorTxCnv, ok 0 when the text is exactly "-". A value or text that
+// gives no colour (a number beyond 32 bits, Null) leaves colour as it was and gives ok 0.
 void CorVal(const Variant& value, int32_t& colour, int& ok);
+// The colour of CorVal; 0 for a value that gives none.
 int32_t CorValCon(const Variant& value);
 // The three bytes of a colour, red first (the low byte).
 void CorRgbSep(int32_t colour, int& red, int& green, int& blue);

@@ -74,7 +74,8 @@ void TxSepCut(const QString& text, const QString& sep, QString& before, QString&
 // TxSepDiv, then token = UCase(Trim(before)) and rest = Trim(after).
 void TxSepMai(const QString& text, QString& token, QString& rest, const QString& sep);
 void TxSepOpc(const QString& text, QString& token, const QString& sep);
-// Destructive TxSepChr; the token read as a number by the leading-number rule.
+// Destructive TxSepChr; the token read as a number by the leading-number rule. A token whose
+// number is beyond a Double (1e999) leaves number as it was; the text is cut all the same.
 void TxSepVal(QString& text, const QString& sep, double& number);
 // Cut by a position code ("PS", "PE", "SE", "RS", other) with the options "M" (upper case) and
 // "T" (trim) after the code.
@@ -155,8 +156,11 @@ QString TxAspRet(const QString& text);
 QString TxVbsAsp(const QString& text);
 // At every occurrence of find, the character at its start overwritten by repl's first character.
 void TxSbs(const QString& text, const QString& find, const QString& repl, QString& out);
+// value = the leading number of text as a Double, ok 1; a number beyond a Double (1e999) leaves
+// value as it was and gives ok 0.
 void TxValDbl(const QString& text, double& value, int& ok);
-// A text target receives the text, any other the text's leading number as a Double.
+// A text target receives the text, any other the text's leading number as a Double; ok 1. A
+// number beyond a Double leaves target as it was and gives ok 0.
 void TxValVar(const QString& text, Variant& target, int& ok);
 // "Erro : " & Str(|errNum|) & " - " & the error's description, and the error's source.
 void ErrTx(int errNum, QString& text, QString& source);

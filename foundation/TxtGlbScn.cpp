@@ -82,16 +82,20 @@ void TxSbs(const QString& text, const QString& find, const QString& repl, QStrin
 }
 
 void TxValDbl(const QString& text, double& value, int& ok) {
-    value = Val(text);
-    ok = 1;
+    // A number beyond a Double leaves value as it was.
+    ok = vbTrap([&] { value = Val(text); }) ? 0 : 1;
 }
 
 void TxValVar(const QString& text, Variant& target, int& ok) {
-    ok = 1;
-    if (target.isString())
-        target = Variant(text);
-    else
-        target = Variant(Val(text));
+    // A number beyond a Double leaves target as it was.
+    ok = vbTrap([&] {
+        if (target.isString())
+            target = Variant(text);
+        else
+            target = Variant(Val(text));
+    })
+             ? 0
+             : 1;
 }
 
 void ErrTx(int errNum, QString& text, QString& source) {

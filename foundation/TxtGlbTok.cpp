@@ -103,7 +103,8 @@ void TxSepOpc(const QString& text, QString& token, const QString& sep) {
 void TxSepVal(QString& text, const QString& sep, double& number) {
     QString token;
     TxSepChr(text, sep, token);
-    number = Val(token);
+    // A token whose number is beyond a Double leaves number as it was; the text is cut.
+    vbTrap([&] { number = Val(token); });
 }
 
 void TxSepTip(const QString& codes, QString& text, const QString& sep, QString& out) {

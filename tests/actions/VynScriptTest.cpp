@@ -64,6 +64,16 @@ TEST_F(VynScript, CutsWriteBackAndAnEmptySeparatorEndsTheCut) {
     EXPECT_EQ(typed(u"TypeName(n) & (n <> \"\")"_s), u"String:StringTrue"_s);
 }
 
+class VynNumberTraps : public VynTest {};
+
+TEST_F(VynNumberTraps, AnUnreadableNumberLeavesTheVariableAndCutsTheText) {
+    for (const QString& number : {u"1e999"_s, u"-4d400"_s}) {
+        exec(u"t = \""_s + number + u";b\" : i = 5\nVyn.NuTxSep t, \";\", i"_s);
+        EXPECT_EQ(typed(u"t"_s) + u' ' + typed(u"i"_s), u"String:b Integer:5"_s)
+            << number.toStdString();
+    }
+}
+
 TEST_F(VynScript, MessagesAnswersAndDebugTexts) {
     boxes().queueAnswers({MsgAnswer::Yes, MsgAnswer::No, MsgAnswer::Cancel});
     for (const char* expected : {"Integer:1", "Integer:0", "Integer:-1"})

@@ -3,6 +3,9 @@
 #include "AppSvcTestSupport.h"
 #include "SupDat.h"
 
+#include <array>
+#include <climits>
+
 #include <gtest/gtest.h>
 
 using namespace zv;
@@ -108,6 +111,30 @@ TEST(AccumulatorGroup, UnknownNamesAndBadRowsChangeNothing) {
     EXPECT_EQ(levelOf(store, Variant(int32_t(1)), 2).count, -1);
     store.AcmGrpLpz(Variant(int32_t(0)), 2);
     EXPECT_EQ(levelOf(store, Variant(int32_t(0)), 1).totals[2], 1);
+}
+
+TEST(NumberTraps, AccumulatorGroupSizesBeyondAnIntegerOrMemory) {
+    SupDat store;
+    store.AcmGrpPrp(2, 1);
+    int ok = -1;
+    store.AcmGrpExe(QStringLiteral("a"), row(1, 2, 3), ok);
+    // Counts beyond an Integer overflow; a group larger than one value is out of memory.
+    // Nothing is allocated and the groups stay as they were.
+    const std::array<int, 3> cases[] = {
+        {32768, 1, 6},   {1, -32769, 6},    {INT_MAX, INT_MAX, 6},
+        {INT_MIN, 0, 6}, {32767, 32767, 7}, {32767, 3000, 7},
+    };
+    for (const auto& [columns, levels, error] : cases) {
+        ASSERT_EQ(zvtest::errorOf([&] { store.AcmGrpPrp(columns, levels); }), error)
+            << columns << " " << levels;
+        int groups = 0;
+        store.AcmGrpNum(groups);
+        ASSERT_EQ(groups, 1);
+        ASSERT_EQ(levelOf(store, Variant(QStringLiteral("a")), 1).totals,
+                  std::vector<double>({1, 2, 3}));
+    }
+    store.AcmGrpPrp(32767, 0); // the largest row within the limit
+    EXPECT_EQ(levelOf(store, Variant(int32_t(0)), 0).totals.size(), 32768u);
 }
 
 TEST(ValueGroup, KeysByGroup) {
