@@ -125,7 +125,10 @@ public:
     // kind: "F" function, "P" sub, "?" no such procedure. Returns the function's value for
     // "F", otherwise the Integer 1 (ran without error) or 0.
     Variant SupVbsFx(const Variant& args, QString& kind);
-    // Writes the arguments into Arg1..ArgN, calls the procedure and returns "FxRes".
+    // Writes the arguments into Arg1..ArgN, calls the procedure and returns "FxRes": the
+    // function's value, or for a sub what the last function left there. "FxRes" keeps the last
+    // function's value until another function writes its own; a call that fails (no such
+    // procedure, an error inside it) leaves "FxRes" alone and returns Empty.
     Variant PgmFxExe(const QString& name, const std::vector<Variant>& arguments = {});
     // Runs the procedure with every parameter Empty; Arg variables and the last call flag stay.
     void PgmCmd(const QString& name, int& ok);
