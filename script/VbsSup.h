@@ -112,8 +112,10 @@ public:
     // Reads a file's lines into text as PgmTxJun does; ok 0 when the file cannot be read (text
     // keeps what was gathered).
     void PgmLer(const QString& file, int cutComments, QString& text, int& ok);
-    // Adds code to the engine. A failure also goes to the standard error stream with the
-    // error's text, so a script that does not load never fails silently.
+    // Adds code to the engine: its procedures, then its global statements run. ok 0 when the
+    // code does not compile (nothing of it is added) or when a global statement fails (the
+    // procedures stay, the statements from that one on do not run); VbsErr and the engine's
+    // error tell which, with the line.
     void PgmRegExe(const QString& code, int& ok);
     // The script's procedure names into names(1..count); names(0) is "".
     void ConFxReg(QStringList& names, int& count);

@@ -210,9 +210,13 @@ private:
     void VbsVarReg(const QString& name, const QString& value);
     // Resets the script engine and loads lines as its code; false when the engine refuses it.
     bool VbsPgmReg(const QStringList& lines);
-    // The error box text of a script that does not load: the engine's error number and
-    // description, the line and column of the code and the line's text.
-    QString scriptFault();
+    // After the script's code failed to load: code that does not compile ends the run with the
+    // definition error box (scriptFault); a global statement that failed as it ran is written
+    // on the standard error stream with its line, and the reading goes on.
+    void scriptLoadFailed(const QString& file);
+    // The error box text of a script that does not compile: the engine's error number and
+    // description, the line and column of the code (from 1) and the line's text.
+    static QString scriptFault(const vbs::ScriptErrorInfo& e);
     // The error box text of a definition without pages: an empty file, one without zones, one
     // without a "PAG" zone.
     QString noPagesFault(const QString& file) const;

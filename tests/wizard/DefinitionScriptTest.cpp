@@ -66,3 +66,43 @@ TEST_F(DefinitionScript, SampleReadAndBuiltWithTheScriptEngine) {
     ASSERT_TRUE(licence);
     EXPECT_EQ(licence->height(), 4800);
 }
+
+// The script's global statements run when its code is added, before the definition's variables
+// are defined and with whatever objects this system has. One that fails as it runs loses only
+// the statements from it on: the procedures are defined, the reading goes on, and nothing asks
+// the person. Code that does not compile ends the run with one box saying so, where.
+TEST_F(DefinitionScript, GlobalStatementsThatFailDoNotStopTheWizard) {
+    zvtest::TempDir temp;
+    const auto definition = [&](const QString& globals) {
+        return temp.write(QStringLiteral("def.par"),
+                          (zvtest::kDefinitionHeader +
+                           QStringLiteral("#VAR:IDE\nPasta [Pasta]=\"/opt/x\"\n##\n"
+                                          "#PAG:IDE\nId [IDE]=UM\n##\n#VBS:TX\n") +
+                           globals +
+                           QStringLiteral("\nDim feito\nfeito = 1\nFunction Dobro(n)\n"
+                                          "  Dobro = n * 2 & Pasta\nEnd Function\n##\n"))
+                              .toUtf8());
+    };
+    for (const char* globals : {"Option Explicit\nDim p\np = Pasta",
+                                "Dim o\nSet o = CreateObject(\"ZelVyn.NenhumObjeto\")"}) {
+        ctx.headless().messageBox->clear();
+        EXPECT_NO_THROW(engine.VynIni(definition(QString::fromUtf8(globals)))) << globals;
+        EXPECT_EQ(toText(eval("Dobro(2)")), QStringLiteral("4/opt/x")) << globals;
+        EXPECT_EQ(toText(eval("TypeName(feito)")), QStringLiteral("Empty")) << globals;
+        EXPECT_EQ(engine.PagAtu, 1);
+        EXPECT_TRUE(ctx.headless().messageBox->shown().empty()) << globals;
+    }
+
+    try {
+        engine.VynIni(definition(QStringLiteral("x = (1")));
+        ADD_FAILURE() << "code that does not compile did not end the run";
+    } catch (const ProgramEnd& end) {
+        EXPECT_EQ(end.exitCode(), 1);
+    }
+    ASSERT_EQ(ctx.headless().messageBox->shown().size(), 1u);
+    const QString text = ctx.headless().messageBox->shown()[0].request.text;
+    EXPECT_TRUE(
+        text.startsWith(QStringLiteral("O código do assistente (zona \"VBS\") não compila.")))
+        << text;
+    EXPECT_TRUE(text.contains(QStringLiteral("Na linha 1, coluna 7 do código: x = (1"))) << text;
+}
