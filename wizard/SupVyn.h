@@ -254,7 +254,8 @@ private:
     bool callPageFx(const QString& fx, Variant& value);
     // Runs fx() and drops what it returns.
     void runFx(const QString& fx);
-    // The window size in pixels that xMax and yMax stand for.
+    // The window's outer size in pixels that xMax and yMax stand for: DimX and DimY when the
+    // definition gives them, else the designed size, measured the same way.
     double windowPixels(const QString& axis) const;
     DispatchPtr windowObject() const;
     DispatchPtr loadControl(const QString& array, int index);
@@ -331,10 +332,10 @@ private:
     // the reading ends (the reader itself goes), for the scripts' look-ups.
     OptionStore options_;
     CommandLine commandLine_;
-    // The window's designed client size in twips, for a width or height the definition does
-    // not give.
-    double designWidth_ = 9600;
-    double designHeight_ = 7200;
+    // The window's designed outer size in twips (its inside and the frame's allowance), for a
+    // width or height the definition does not give: what DimX and DimY measure.
+    double designWidth_ = 9600 + 120;
+    double designHeight_ = 7200 + 405;
 };
 
 } // namespace zv

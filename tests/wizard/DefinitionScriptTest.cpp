@@ -43,10 +43,10 @@ protected:
 TEST_F(DefinitionScript, SampleReadAndBuiltWithTheScriptEngine) {
     engine.VynIni(zelVynGlbState().VynFpa);
     EXPECT_EQ(toDouble(eval("xMax")), 600);
-    EXPECT_EQ(toDouble(eval("yMax")), 480);
+    EXPECT_EQ(toDouble(eval("yMax")), 507); // DimY "auto": the designed window's outer height
     EXPECT_EQ(toText(eval("Produto")), QStringLiteral("ZelVyn 2.5"));
     EXPECT_EQ(toDouble(eval("LargUtil")), 560);
-    EXPECT_EQ(toDouble(eval("ZnTxt_Y2")), 420);
+    EXPECT_EQ(toDouble(eval("ZnTxt_Y2")), 447);
     EXPECT_EQ(toText(eval("DirPgm")), zelVynGlbState().DirPgm);
     EXPECT_EQ(toText(eval("TypeName(DirPgm)")), QStringLiteral("String"));
     // The second script replaced the first one's code.
@@ -54,9 +54,9 @@ TEST_F(DefinitionScript, SampleReadAndBuiltWithTheScriptEngine) {
     EXPECT_EQ(toDouble(eval("Instalar()")), 1);
 
     const PagDef& first = engine.pageTable()[1];
-    EXPECT_EQ(first.Tra[TraSeg].POS, QStringLiteral("420, 440"));
+    EXPECT_EQ(first.Tra[TraSeg].POS, QStringLiteral("420, 467"));
     EXPECT_EQ(first.Tra[TraSeg].X, 6300);
-    EXPECT_EQ(engine.pageTable()[2].Tra[TraAnt].Y, 6600);
+    EXPECT_EQ(engine.pageTable()[2].Tra[TraAnt].Y, 7005);
 
     // Controls placed where the script's values put them.
     auto title = std::dynamic_pointer_cast<VbLabel>(engine.control(2));
@@ -64,7 +64,7 @@ TEST_F(DefinitionScript, SampleReadAndBuiltWithTheScriptEngine) {
     EXPECT_EQ(title->width(), 8400);
     auto licence = std::dynamic_pointer_cast<VbRichTextBox>(engine.control(4));
     ASSERT_TRUE(licence);
-    EXPECT_EQ(licence->height(), 4800);
+    EXPECT_EQ(licence->height(), 5205);
 }
 
 // The script's global statements run when its code is added, before the definition's variables
@@ -105,4 +105,21 @@ TEST_F(DefinitionScript, GlobalStatementsThatFailDoNotStopTheWizard) {
         text.startsWith(QStringLiteral("O código do assistente (zona \"VBS\") não compila.")))
         << text;
     EXPECT_TRUE(text.contains(QStringLiteral("Na linha 1, coluna 7 do código: x = (1"))) << text;
+}
+
+// xMax and yMax are the window's outer size in pixels (what Width and Height give), whether
+// the definition leaves the designed size ("AUTO") or gives that same size.
+TEST_F(DefinitionScript, WindowMeasuresMeanTheOuterSizeEitherWay) {
+    zvtest::TempDir temp;
+    for (const char* size : {"AUTO", "648"}) {
+        engine.VynIni(temp.write(
+            QStringLiteral("def.par"),
+            (zvtest::kDefinitionHeader + QStringLiteral("#DEF:IDE\nL [DimX]=%1\n##\n#PAG:IDE\n##\n")
+                                             .arg(QString::fromLatin1(size)))
+                .toUtf8()));
+        EXPECT_EQ(toDouble(eval("xMax")), 648) << size;
+        EXPECT_EQ(toDouble(eval("yMax")), 507) << size;
+        EXPECT_EQ(window->width(), 648 * 15) << size;
+        EXPECT_EQ(window->height(), 507 * 15) << size;
+    }
 }
