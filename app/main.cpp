@@ -10,6 +10,7 @@
 #include "DateTime.h"
 #include "ProcessContext.h"
 #include "QtServices.h"
+#include "QtTranslations.h"
 #include "VbError.h"
 #include "ZelVynFun.h"
 
@@ -21,6 +22,8 @@ int main(int argc, char** argv) {
     QApplication::setApplicationName(QStringLiteral("ZelVyn"));
     // The wizard ends when its start routine returns, not when its last window closes.
     QApplication::setQuitOnLastWindowClosed(false);
+    // Qt's own texts (the buttons of the message boxes) in the person's language.
+    zv::installQtTranslations();
 
     zv::ProcessContext& context = zv::ProcessContext::current();
     zv::installQtServices(context);

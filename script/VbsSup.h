@@ -112,8 +112,10 @@ public:
     // Reads a file's lines into text as PgmTxJun does; ok 0 when the file cannot be read (text
     // keeps what was gathered).
     void PgmLer(const QString& file, int cutComments, QString& text, int& ok);
-    // Adds code to the engine. A failure also goes to the standard error stream with the
-    // error's text, so a script that does not load never fails silently.
+    // Adds code to the engine: its procedures, then its global statements run. ok 0 when the
+    // code does not compile (nothing of it is added) or when a global statement fails (the
+    // procedures stay, the statements from that one on do not run); VbsErr and the engine's
+    // error tell which, with the line.
     void PgmRegExe(const QString& code, int& ok);
     // The script's procedure names into names(1..count); names(0) is "".
     void ConFxReg(QStringList& names, int& count);
@@ -125,7 +127,10 @@ public:
     // kind: "F" function, "P" sub, "?" no such procedure. Returns the function's value for
     // "F", otherwise the Integer 1 (ran without error) or 0.
     Variant SupVbsFx(const Variant& args, QString& kind);
-    // Writes the arguments into Arg1..ArgN, calls the procedure and returns "FxRes".
+    // Writes the arguments into Arg1..ArgN, calls the procedure and returns "FxRes": the
+    // function's value, or for a sub what the last function left there. "FxRes" keeps the last
+    // function's value until another function writes its own; a call that fails (no such
+    // procedure, an error inside it) leaves "FxRes" alone and returns Empty.
     Variant PgmFxExe(const QString& name, const std::vector<Variant>& arguments = {});
     // Runs the procedure with every parameter Empty; Arg variables and the last call flag stay.
     void PgmCmd(const QString& name, int& ok);

@@ -97,6 +97,9 @@ Variant VbsSup::PgmFxExe(const QString& name, const std::vector<Variant>& argume
     int ok = 0;
     PgmFxRun(name, count, ok);
     flag_ = ok;
+    // A call that failed wrote nothing: what "FxRes" holds is an earlier call's value, never
+    // this one's.
+    if (ok != 1) return Variant();
     return FxResCon();
 }
 
@@ -132,12 +135,8 @@ int VbsSup::FxArgVarReg(const std::vector<Variant>& arguments) {
 void VbsSup::PgmFxRun(const QString& name, int count, int& ok) {
     const QString kind = PgmFxTip(name);
     ok = 1;
-    // "FxRes" never carries a value from an earlier call: a function that fails, or whose
-    // value cannot be written, leaves it Empty. A sub leaves it alone.
-    if (kind != u"P") {
-        int cleared = 0;
-        ExeCmd(QStringLiteral("FxRes=Empty"), cleared);
-    }
+    // "FxRes" holds the last function's value until a function that runs writes its own; a sub
+    // and a call that fails leave it alone.
     const bool done = !vbTrap([&] {
         const int k = engine().procedure(name).numArgs;
         // A procedure with more parameters than a call can carry is not run: a failure.
@@ -151,6 +150,9 @@ void VbsSup::PgmFxRun(const QString& name, int count, int& ok) {
         if (kind == u"F") {
             int written = 0;
             ExeCmd(QStringLiteral("FxRes=") + vbsLiteral(value), written);
+            // A value the script cannot hold as it is: the function's value is Empty, not the
+            // one before.
+            if (written != 1) ExeCmd(QStringLiteral("FxRes=Empty"), written);
         }
     });
     ok = done ? 1 : 0;

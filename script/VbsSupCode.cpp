@@ -7,8 +7,6 @@
 #include "Text.h"
 #include "TxtGlb.h"
 
-#include <QTextStream>
-
 namespace zv {
 
 namespace {
@@ -83,18 +81,7 @@ void VbsSup::PgmLer(const QString& file, int cutComments, QString& text, int& ok
 }
 
 void VbsSup::PgmRegExe(const QString& code, int& ok) {
-    ok = 1;
-    if (!vbTrap([&] { engine().addCode(code); })) return;
-    ok = 0;
-    // A script that does not load leaves every later call failing without a word: say why.
-    int32_t number = 0;
-    QString description;
-    QString position;
-    if (vbTrap([&] { VbsErr(number, description, position); }))
-        description = QStringLiteral("no script engine");
-    QString message = QStringLiteral("VbsSup: script code not loaded: ") + description;
-    if (!position.isEmpty()) message += QStringLiteral("  ") + position;
-    QTextStream(stderr) << message << Qt::endl;
+    ok = vbTrap([&] { engine().addCode(code); }) ? 0 : 1;
 }
 
 void VbsSup::ConFxReg(QStringList& names, int& count) {

@@ -7,6 +7,7 @@
 #include <QGuiApplication>
 #include <QScreen>
 #include <QWidget>
+#include <QWindow>
 
 namespace zv {
 
@@ -15,13 +16,16 @@ bool QtWindowService::setTopmost(WindowHandle window, bool on) {
     if (!w) return false;
     w = w->window();
     if (w->windowFlags().testFlag(Qt::WindowStaysOnTopHint) != on) {
-        // Changing a window's flags hides it; it comes back where it was.
-        const bool wasVisible = w->isVisible();
-        const QRect geometry = w->geometry();
-        w->setWindowFlag(Qt::WindowStaysOnTopHint, on);
-        if (wasVisible) {
-            w->setGeometry(geometry);
-            w->show();
+        Qt::WindowFlags flags = w->windowFlags();
+        flags.setFlag(Qt::WindowStaysOnTopHint, on);
+        if (QWindow* native = w->windowHandle()) {
+            // A window the system has: told in place. Changing the widget's flags would hide it
+            // and show it again, and a window shown again is activated anew (whose activation
+            // may bring it to the front again).
+            w->overrideWindowFlags(flags);
+            native->setFlags(flags);
+        } else {
+            w->setWindowFlags(flags);
         }
     }
     if (w->isVisible()) {

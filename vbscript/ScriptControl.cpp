@@ -14,6 +14,10 @@ QString compileErrorSource() {
     return QStringLiteral("Microsoft VBScript compilation error");
 }
 
+bool ScriptErrorInfo::compileError() const {
+    return number != 0 && source == compileErrorSource();
+}
+
 void EngineState::record(int number, const QString& description, const QString& source, int line,
                          int column, const QString& text) {
     error.number = number;

@@ -36,6 +36,10 @@ struct ScriptErrorInfo {
     int line = 0;   // 1-based, within the text of the call that added the code
     int column = 0; // 0-based: the token of a syntax error, the statement of a run-time error
     QString text;   // the source line
+
+    // The error is the compiler's: the code it came from was refused whole (nothing of it was
+    // added or run). Any other error stopped code while it ran.
+    bool compileError() const;
 };
 
 struct ProcedureInfo {

@@ -78,8 +78,8 @@ void SupVyn::RegFrm(const std::shared_ptr<WizardWindow>& form) {
     window_ = form;
     controlWindow_ = dynamic_cast<WizardControls*>(form.get());
     if (const DispatchPtr obj = windowObject()) {
-        designWidth_ = CDbl(obj->get(QStringLiteral("ScaleWidth")));
-        designHeight_ = CDbl(obj->get(QStringLiteral("ScaleHeight")));
+        designWidth_ = CDbl(obj->get(QStringLiteral("Width")));
+        designHeight_ = CDbl(obj->get(QStringLiteral("Height")));
     }
     VbsFrmReg();
 }

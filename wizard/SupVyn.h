@@ -210,9 +210,13 @@ private:
     void VbsVarReg(const QString& name, const QString& value);
     // Resets the script engine and loads lines as its code; false when the engine refuses it.
     bool VbsPgmReg(const QStringList& lines);
-    // The error box text of a script that does not load: the engine's error number and
-    // description, the line and column of the code and the line's text.
-    QString scriptFault();
+    // After the script's code failed to load: code that does not compile ends the run with the
+    // definition error box (scriptFault); a global statement that failed as it ran is written
+    // on the standard error stream with its line, and the reading goes on.
+    void scriptLoadFailed(const QString& file);
+    // The error box text of a script that does not compile: the engine's error number and
+    // description, the line and column of the code (from 1) and the line's text.
+    static QString scriptFault(const vbs::ScriptErrorInfo& e);
     // The error box text of a definition without pages: an empty file, one without zones, one
     // without a "PAG" zone.
     QString noPagesFault(const QString& file) const;
@@ -250,7 +254,8 @@ private:
     bool callPageFx(const QString& fx, Variant& value);
     // Runs fx() and drops what it returns.
     void runFx(const QString& fx);
-    // The window size in pixels that xMax and yMax stand for.
+    // The window's outer size in pixels that xMax and yMax stand for: DimX and DimY when the
+    // definition gives them, else the designed size, measured the same way.
     double windowPixels(const QString& axis) const;
     DispatchPtr windowObject() const;
     DispatchPtr loadControl(const QString& array, int index);
@@ -327,10 +332,10 @@ private:
     // the reading ends (the reader itself goes), for the scripts' look-ups.
     OptionStore options_;
     CommandLine commandLine_;
-    // The window's designed client size in twips, for a width or height the definition does
-    // not give.
-    double designWidth_ = 9600;
-    double designHeight_ = 7200;
+    // The window's designed outer size in twips (its inside and the frame's allowance), for a
+    // width or height the definition does not give: what DimX and DimY measure.
+    double designWidth_ = 9600 + 120;
+    double designHeight_ = 7200 + 405;
 };
 
 } // namespace zv

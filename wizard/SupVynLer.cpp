@@ -77,8 +77,7 @@ void SupVyn::ParLer(const QString& file) {
         } else if (name == u"VBS") {
             QStringList lines;
             opc.ZonArr(QStringLiteral("TX"), count, lines);
-            // Without its script the wizard's buttons would silently do nothing: the run ends.
-            if (!VbsPgmReg(lines)) FpaErr(scriptFault(), file);
+            if (!VbsPgmReg(lines)) scriptLoadFailed(file);
             const ZelVynGlbState& g = zelVynGlbState();
             VbsVarReg(QStringLiteral("VynFpa"), g.VynFpa);
             VbsVarReg(QStringLiteral("LtrCd"), g.LtrCd);
@@ -95,19 +94,43 @@ void SupVyn::ParLer(const QString& file) {
     commandLine_ = opc.commandLine();
 }
 
-QString SupVyn::scriptFault() {
+namespace {
+
+// Where a script error is: the line of the code as the engine got it (comments and empty lines
+// left out) and its column, both counted from 1, with the line's text; "" without a line.
+QString scriptPlace(const vbs::ScriptErrorInfo& e) {
+    if (e.line <= 0) return QString();
+    return QStringLiteral("linha %1, coluna %2 do código: %3")
+        .arg(e.line)
+        .arg(e.column + 1)
+        .arg(e.text.trimmed());
+}
+
+} // namespace
+
+void SupVyn::scriptLoadFailed(const QString& file) {
     const vbs::ScriptErrorInfo e = vbs().lastError();
-    QString text = QStringLiteral("O código do assistente (zona \"VBS\") tem um erro e não pode "
-                                  "ser carregado.");
+    // Code that does not compile adds nothing: without its procedures the wizard's buttons
+    // would do nothing, so the run ends and the person is told why.
+    if (e.number == 0 || e.compileError()) FpaErr(scriptFault(e), file);
+    // A global statement failed as it ran: the procedures are in and only the global statements
+    // from that one on are lost. The wizard goes on; whoever wrote the definition learns where.
+    QString line = QStringLiteral("As instruções globais do código do assistente (zona \"VBS\") "
+                                  "pararam: erro %1: %2")
+                       .arg(e.number)
+                       .arg(e.description);
+    const QString place = scriptPlace(e);
+    if (!place.isEmpty()) line += QStringLiteral(", na ") + place;
+    line += QStringLiteral(". As que se lhe seguem não correram; o assistente continua.");
+    writeErrorLine(line);
+}
+
+QString SupVyn::scriptFault(const vbs::ScriptErrorInfo& e) {
+    QString text = QStringLiteral("O código do assistente (zona \"VBS\") não compila.");
     if (e.number == 0) return text;
     text += QStringLiteral("||Erro %1: %2").arg(e.number).arg(e.description);
-    // The line of the code as the engine got it (comments and empty lines left out), shown
-    // with its text; columns are counted from 1.
-    if (e.line > 0)
-        text += QStringLiteral("|Linha %1, coluna %2 do código: %3")
-                    .arg(e.line)
-                    .arg(e.column + 1)
-                    .arg(e.text.trimmed());
+    const QString place = scriptPlace(e);
+    if (!place.isEmpty()) text += QStringLiteral("|Na ") + place;
     return text;
 }
 

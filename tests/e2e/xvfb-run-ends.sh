@@ -141,7 +141,9 @@ Id                    [IDE]=UM
 ##
 PAR
     ends_with_box "$def" Vynnard
-    said '^zelvyn: O código do assistente \(zona "VBS"\) tem um erro e não pode ser carregado\. Erro [0-9]+: .+ Linha 2, coluna [0-9]+ do código: x = \(1 Ficheiro: '
+    said '^zelvyn: O código do assistente \(zona "VBS"\) não compila\. Erro 1006: .+ Na linha 2, coluna 7 do código: x = \(1 Ficheiro: '
+    # Said once: no other report of the same error (with the column counted another way).
+    [[ $(grep -c -e 'x = (1' "$work/zelvyn.log") == 1 ]] || fail "the error was reported more than once"
     ;;
 StartFailure)
     {

@@ -79,6 +79,21 @@ TEST_F(Calls, FailuresGiveNoStaleValues) {
     EXPECT_TRUE(b.sup.SupVbsFx(Variant(5), kind).sameAs(Variant(int16_t(0)))); // no array
 }
 
+// "FxRes" holds the last function's value until another function writes its own: the next
+// function reads it, and a sub, a failing function or a missing procedure leaves it alone.
+TEST_F(Calls, FxResHoldsTheLastFunctionsValue) {
+    call({"Soma", int16_t(2), int16_t(3)});
+    EXPECT_EQ(toText(call({"Anterior"})), QStringLiteral("antes: 5"));
+    call({"Marca", int16_t(1)});
+    call({"Falhar"});
+    call({"Nada"});
+    EXPECT_EQ(b.text("FxRes"), QStringLiteral("antes: 5"));
+    // A sub answers what the last function left; a failed call answers nothing of it.
+    EXPECT_EQ(toText(b.sup.PgmFxExe(QStringLiteral("Marca"), {int16_t(1)})),
+              QStringLiteral("antes: 5"));
+    EXPECT_TRUE(b.sup.PgmFxExe(QStringLiteral("Falha")).isEmpty());
+}
+
 TEST_F(Calls, PgmCmdAndPgmFxExe) {
     call({"Args", "p"});
     int ok = 0;

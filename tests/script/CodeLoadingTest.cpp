@@ -6,9 +6,6 @@
 #include "BasFx.h"
 #include "FileHandles.h"
 
-#include <QFile>
-#include <unistd.h>
-
 using namespace zv;
 
 namespace {
@@ -78,25 +75,27 @@ TEST(CodeLoading, LineArrays) {
     EXPECT_EQ(count, 2);
 }
 
-TEST(CodeLoading, CodeThatDoesNotLoadIsReportedOnStandardError) {
+// Code that does not compile adds nothing; code whose global statements fail keeps its
+// procedures. Both give ok 0, and the engine's error tells them apart, with the line.
+TEST(CodeLoading, CodeThatDoesNotCompileAndCodeThatFailsAsItRuns) {
     shtest::Bound b;
-    zvtest::TempDir tmp;
-    const QString log = tmp.path(QStringLiteral("stderr.txt"));
-    fflush(stderr);
-    const int saved = dup(2);
-    FILE* f = fopen(log.toLocal8Bit().constData(), "w");
-    dup2(fileno(f), 2);
     int ok = 1;
-    b.sup.PgmRegArr(1, {QString(), QStringLiteral("x = 1"), QStringLiteral("Sub Falta(")}, ok);
-    fflush(stderr);
-    dup2(saved, 2);
-    close(saved);
-    fclose(f);
+    b.sup.PgmRegArr(1, {QString(), "Function Um()", "Um = 1", "End Function", "Sub Falta("}, ok);
     EXPECT_EQ(ok, 0);
-    QFile file(log);
-    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
-    EXPECT_TRUE(file.readAll().contains("script code not loaded: Expected identifier  LIN:2  "
-                                        "COL:10  COD:Sub Falta("));
+    const vbs::ScriptErrorInfo& e = b.form->engine->error();
+    EXPECT_TRUE(e.compileError());
+    EXPECT_EQ(e.line, 4);
+    EXPECT_EQ(b.sup.PgmFxTip(QStringLiteral("Um")), QStringLiteral("?"));
+
+    b.sup.PgmRegArr(1,
+                    {QString(), "x = 1", "Set o = CreateObject(\"ZelVyn.Nenhum\")", "x = 2",
+                     "Function Um()", "Um = x", "End Function"},
+                    ok);
+    EXPECT_EQ(ok, 0);
+    EXPECT_FALSE(e.compileError());
+    EXPECT_EQ(e.number, 429);
+    EXPECT_EQ(e.line, 2);
+    EXPECT_EQ(b.text("Um()"), QStringLiteral("1"));
 }
 
 } // namespace

@@ -20,6 +20,7 @@
 #include <QPushButton>
 #include <QTest>
 #include <QTimer>
+#include <QWindow>
 #include <gtest/gtest.h>
 
 using namespace zv;
@@ -173,12 +174,25 @@ TEST(QtWindowService, TopmostRedrawAndUnloadingEveryForm) {
     VbForm form;
     form.setGeometry(50, 60, 200, 100);
     form.showForm();
+    // A shown window stays shown throughout: hidden and shown again, it would be activated anew.
+    struct HideCount : QObject {
+        int hides = 0;
+        bool eventFilter(QObject*, QEvent* e) override {
+            if (e->type() == QEvent::Hide) ++hides;
+            return false;
+        }
+    } hideCount;
+    form.installEventFilter(&hideCount);
     EXPECT_TRUE(service.setTopmost(form.hwnd(), true));
     EXPECT_TRUE(form.windowFlags() & Qt::WindowStaysOnTopHint);
+    EXPECT_TRUE(form.windowHandle()->flags() & Qt::WindowStaysOnTopHint);
     EXPECT_TRUE(form.isVisible());
     EXPECT_TRUE(service.setTopmost(form.hwnd(), false));
     EXPECT_FALSE(form.windowFlags() & Qt::WindowStaysOnTopHint);
+    EXPECT_FALSE(form.windowHandle()->flags() & Qt::WindowStaysOnTopHint);
     EXPECT_EQ(form.geometry(), QRect(50, 60, 200, 100));
+    EXPECT_EQ(hideCount.hides, 0);
+    form.removeEventFilter(&hideCount);
     EXPECT_TRUE(service.setRedraw(form.hwnd(), false));
     EXPECT_FALSE(form.updatesEnabled());
     service.setRedraw(form.hwnd(), true);

@@ -82,8 +82,8 @@ TEST_F(Controls, SampleBuiltHiddenInTwips) {
     // Left, top, width and height in twips, from script expressions over points, zones and
     // variables (a label without a height keeps the one its text gives it).
     const std::pair<int, const char*> places[] = {
-        {2, "300 300 8400"},      {3, "300 6750"},           {4, "300 900 8400 4800"},
-        {5, "300 5850 4500 300"}, {6, "300 1200 4500 1800"}, {10, "300 3300 * 600"}};
+        {2, "300 300 8400"},      {3, "300 7155"},           {4, "300 900 8400 5205"},
+        {5, "300 6255 4500 300"}, {6, "300 1200 4500 1800"}, {10, "300 3300 * 600"}};
     for (const auto& [i, place] : places) {
         const auto c = std::static_pointer_cast<VbControl>(engine.control(i));
         QStringList got{QString::number(c->left()), QString::number(c->top()),

@@ -72,11 +72,11 @@ TEST_F(Definition, SampleIntoItsTables) {
     };
     const Button buttons[] = {
         {1, TraAnt, "|||||||0 0"},
-        {1, TraSeg, "SEG|Seguinte >|420, 440|||||6300 6600"},
+        {1, TraSeg, "SEG|Seguinte >|420, 467|||||6300 7005"},
         {1, TraCan, "CAN|Cancelar|10, 440||FIM|||150 6600"},
-        {2, TraAnt, "ANT|< Anterior|330, 440|||||4950 6600"},
+        {2, TraAnt, "ANT|< Anterior|330, 467|||||4950 7005"},
         {2, TraSeg, "seg|Aceitar >|500, 440|VER,DES|FX||LicSeg|7500 6600"},
-        {3, TraAnt, "ANT|< Voltar|330, 440||PAG|INICIO||4950 6600"},
+        {3, TraAnt, "ANT|< Voltar|330, 467||PAG|INICIO||4950 7005"},
         {3, TraCnf, "CNF|Instalar|400, 440||FX||Instalar|6000 6600"},
         {3, TraCan, "|||||||0 0"},
     };
@@ -127,18 +127,19 @@ TEST_F(Definition, SampleIntoItsTables) {
 
 TEST_F(Definition, ScriptVariablesAfterEveryZone) {
     readSample();
-    // xMax from DimX (600 pixels), yMax the designed height (DimY is "auto").
+    // xMax from DimX (600 pixels), yMax the designed window's height (DimY is "auto"): 480
+    // inside and 27 of the frame.
     const std::pair<const char*, double> numbers[] = {{"xMax", 600},
-                                                      {"yMax", 480},
+                                                      {"yMax", 507},
                                                       {"Margem", 20},
                                                       {"LargUtil", 560},
                                                       {"AUT_TraPosCan_X", 510},
-                                                      {"AUT_TraPosCan_Y", 440},
+                                                      {"AUT_TraPosCan_Y", 467},
                                                       {"PtTit_Y", 20},
                                                       {"ZnTxt_X1", 20},
                                                       {"ZnTxt_Y1", 60},
                                                       {"ZnTxt_X2", 580},
-                                                      {"ZnTxt_Y2", 420}};
+                                                      {"ZnTxt_Y2", 447}};
     for (const auto& [name, value] : numbers)
         EXPECT_EQ(number(name), value) << name;
     EXPECT_EQ(host->var("Produto").rawString(), QStringLiteral("ZelVyn 2.5"));
@@ -235,7 +236,7 @@ TEST_F(Definition, VariablesDefinedAgainWhenTheyCanChange) {
     EXPECT_EQ(number("B"), 801);
     const auto placed = read("#PON:IDE\nSeg [AUT_TraPosSeg]=xMax - 180, yMax - 40\n##\n" + page +
                              "#TRA:IDE\nB [IDE]=SEG\n##\n");
-    EXPECT_EQ(placed->pageTable().at(1).Tra[TraSeg].POS, QStringLiteral("460, 440"));
+    EXPECT_EQ(placed->pageTable().at(1).Tra[TraSeg].POS, QStringLiteral("468, 467"));
 
     // The point of a button with no position of its own is evaluated once while the variables
     // hold; a variable defined again (by a later zone) has it evaluated again.
@@ -244,9 +245,9 @@ TEST_F(Definition, VariablesDefinedAgainWhenTheyCanChange) {
     const auto buttons = read(a + "#PON:IDE\nSeg [AUT_TraPosSeg]=xMax - 180, yMax - A\n##\n" +
                               page + seg + page + seg + "#VAR:IDE\nA [A]=20\n##\n" + page + seg);
     EXPECT_EQ(host->calculated.filter(QStringLiteral("xMax - 180")).size(), 2);
-    EXPECT_EQ(buttons->pageTable().at(1).Tra[TraSeg].POS, QStringLiteral("460, 479"));
-    EXPECT_EQ(buttons->pageTable().at(2).Tra[TraSeg].POS, QStringLiteral("460, 479"));
-    EXPECT_EQ(buttons->pageTable().at(3).Tra[TraSeg].POS, QStringLiteral("460, 460"));
+    EXPECT_EQ(buttons->pageTable().at(1).Tra[TraSeg].POS, QStringLiteral("468, 506"));
+    EXPECT_EQ(buttons->pageTable().at(2).Tra[TraSeg].POS, QStringLiteral("468, 506"));
+    EXPECT_EQ(buttons->pageTable().at(3).Tra[TraSeg].POS, QStringLiteral("468, 487"));
 }
 
 TEST_F(Definition, WindowMeasuresThatKeepTheDesignedSize) {
@@ -254,11 +255,12 @@ TEST_F(Definition, WindowMeasuresThatKeepTheDesignedSize) {
         const char* entry; // the DimX line, or "" for none
         double xMax;
     };
-    // A given size in pixels, else the designed 640 pixels.
-    const Case cases[] = {{"Largura [DimX]=800", 800},  {"Largura [DimX]=auto", 640},
-                          {"Largura [DimX]=AUTO", 640}, {"", 640},
-                          {"Largura [DimX]=", 640},     {"Largura [DimX]=larga", 640},
-                          {"Largura [DimX]=-5", 640},   {"Largura [DimX]=0", 640},
+    // A given size in pixels, else the designed window's: 640 inside and 8 of the frame, as
+    // DimX measures it.
+    const Case cases[] = {{"Largura [DimX]=800", 800},  {"Largura [DimX]=auto", 648},
+                          {"Largura [DimX]=AUTO", 648}, {"", 648},
+                          {"Largura [DimX]=", 648},     {"Largura [DimX]=larga", 648},
+                          {"Largura [DimX]=-5", 648},   {"Largura [DimX]=0", 648},
                           {"Largura [DimX]=320px", 320}};
     for (const Case& c : cases) {
         host->statements.clear();
@@ -494,16 +496,16 @@ TEST_F(Definition, ButtonPointsPlacedAgainWhenTheVariablesCanChange) {
     EXPECT_EQ(host->calculated.count(QStringLiteral("xMax - 180")), 2);
     EXPECT_EQ(host->calculated.count(QStringLiteral("A + 1")), 1);
     for (int p : {1, 2}) {
-        EXPECT_EQ(place(*pure, p, TraSeg), QStringLiteral("460, 470|6900 7050")) << p;
+        EXPECT_EQ(place(*pure, p, TraSeg), QStringLiteral("468, 497|7020 7455")) << p;
         EXPECT_EQ(place(*pure, p, TraCan), QStringLiteral("11, 7|165 105")) << p;
     }
-    EXPECT_EQ(place(*pure, 3, TraSeg), QStringLiteral("460, 460|6900 6900"));
+    EXPECT_EQ(place(*pure, 3, TraSeg), QStringLiteral("468, 487|7020 7305"));
 
     const auto impure = read(points + "N [Nada]=Outra + 1\n##\n" + pages);
     EXPECT_EQ(host->calculated.count(QStringLiteral("xMax - 180")), 2);
     EXPECT_EQ(host->calculated.count(QStringLiteral("A + 1")), 2);
     for (int p : {1, 2}) {
-        EXPECT_EQ(place(*impure, p, TraSeg), QStringLiteral("460, 470|6900 7050")) << p;
+        EXPECT_EQ(place(*impure, p, TraSeg), QStringLiteral("468, 497|7020 7455")) << p;
         EXPECT_EQ(place(*impure, p, TraCan), QStringLiteral("11, 7|165 105")) << p;
     }
 }

@@ -3,6 +3,7 @@
 
 #include "Convert.h"
 #include "ScopedProcessContext.h"
+#include "ScriptControl.h"
 #include "Twips.h"
 #include "VbColor.h"
 #include "VbForm.h"
@@ -233,6 +234,37 @@ TEST_F(OptionList, ScriptsReachTheMembers) {
     obj->put(QStringLiteral("FontName"), Variant("Serif"));
     EXPECT_EQ(list->FontName(), QStringLiteral("Serif"));
     EXPECT_THROW(obj->put(QStringLiteral("FontItalic"), Variant(true)), VbError);
+}
+
+// Font and CapFont are font objects: a script changes the options' font and the caption's
+// through them, member by member, or gives one the other's whole font or a name.
+TEST_F(OptionList, ScriptsChangeTheFontsThroughFontObjects) {
+    vbs::ScriptControl script;
+    script.addObject(QStringLiteral("lista"), list);
+    script.executeStatement(QStringLiteral("lista.Font.Bold = True\r\n"
+                                           "lista.Font.Size = 15\r\n"
+                                           "Set f = lista.CapFont\r\n"
+                                           "f.Italic = True\r\n"
+                                           "f.Name = \"Serif\""));
+    EXPECT_TRUE(list->optionFont().bold());
+    EXPECT_EQ(list->optionFont().pointSizeF(), 15);
+    EXPECT_TRUE(list->capFont().italic());
+    EXPECT_EQ(list->capFont().family(), QStringLiteral("Serif"));
+    EXPECT_FALSE(list->capFont().bold());
+    EXPECT_EQ(toText(script.eval(QStringLiteral("TypeName(lista.Font) & \"|\" & lista.CapFont & "
+                                                "\"|\" & lista.Font.Size"))),
+              QStringLiteral("StdFont|Serif|15"));
+
+    script.executeStatement(
+        QStringLiteral("Set lista.CapFont = lista.Font\r\nlista.Font = \"Mono\""));
+    EXPECT_TRUE(list->capFont().bold());
+    EXPECT_EQ(list->capFont().pointSizeF(), 15);
+    EXPECT_EQ(list->optionFont().family(), QStringLiteral("Mono"));
+    EXPECT_TRUE(list->optionFont().bold());
+    for (const char* refused :
+         {"lista.Font.Size = 0", "lista.Font = \"\"", "Set lista.Font = lista"})
+        EXPECT_THROW(script.executeStatement(QString::fromLatin1(refused)), VbError) << refused;
+    EXPECT_EQ(list->optionFont().family(), QStringLiteral("Mono"));
 }
 
 // The sample is measured in the options' font as it is now, also after a change of font and

@@ -51,6 +51,27 @@ TEST(StartupWindow, WizardWindowHasItsButtonsPictureAndIcon) {
     EXPECT_EQ(w.iconPath(), bmp);
 }
 
+// The wizard window comes to the front (topmost, then not) when it loads and again on each
+// activation.
+TEST(StartupWindow, WizardWindowComesToTheFrontOnEachActivation) {
+    ScopedProcessContext ctx;
+    ZelVynAsp w;
+    const auto& calls = ctx.headless().windows->topmostCalls();
+    w.load();
+    EXPECT_EQ(calls.size(), 2u);
+    w.showForm();
+    QApplication::processEvents();
+    for (int i = 0; i < 2; ++i) {
+        const size_t before = calls.size();
+        QEvent activate(QEvent::WindowActivate);
+        QApplication::sendEvent(&w, &activate);
+        ASSERT_EQ(calls.size(), before + 2);
+        EXPECT_EQ(calls.back().window, w.hwnd());
+        EXPECT_TRUE(calls[before].on);
+        EXPECT_FALSE(calls.back().on);
+    }
+}
+
 TEST(StartupWindow, BackgroundLayoutFollowsTheSize) {
     ZelVynFun f;
     EXPECT_EQ(f.caption(), QStringLiteral("Vynnard"));

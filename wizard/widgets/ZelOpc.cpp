@@ -7,6 +7,7 @@
 #include "Twips.h"
 #include "TxtGlb.h"
 #include "VbColor.h"
+#include "VbFont.h"
 #include "VbForm.h"
 #include "VbFrame3D.h"
 #include "VbOptionButton.h"
@@ -93,6 +94,15 @@ const MemberTable& ZelOpc::memberTable() {
                                 &ZelOpc::setBorderVisible)
                 .property<int32_t>(QStringLiteral("ForeColor"), &ZelOpc::optionForeColor,
                                    &ZelOpc::setOptionForeColor)
+                // The options' font and the caption's, as font objects.
+                .propertyWithArgs(
+                    QStringLiteral("Font"),
+                    [](ZelOpc& z, Args a) { return z.fontMember(false, a); },
+                    [](ZelOpc& z, Args a) { z.setFontMember(false, a); })
+                .propertyWithArgs(
+                    QStringLiteral("CapFont"),
+                    [](ZelOpc& z, Args a) { return z.fontMember(true, a); },
+                    [](ZelOpc& z, Args a) { z.setFontMember(true, a); })
                 // Kept for whoever reads them back; the options' font is the Font member.
                 .property<bool>(QStringLiteral("FontBold"), &ZelOpc::FontBold,
                                 [](ZelOpc& z, bool on) { z.fontBold_ = on; })
@@ -119,6 +129,35 @@ const MemberTable& ZelOpc::memberTable() {
                 .method(QStringLiteral("OpcNum"), &ZelOpc::OpcNum);
         });
     return table;
+}
+
+Variant ZelOpc::fontMember(bool caption, Args a) {
+    checkArgCount(a, 0, 0);
+    // The object reaches the list while it lives; after that, the list's own error.
+    const std::weak_ptr<ZelOpc> self = std::static_pointer_cast<ZelOpc>(shared_from_this());
+    const auto list = [self] {
+        const std::shared_ptr<ZelOpc> z = self.lock();
+        if (!z || !z->isAlive()) throw err::ObjectUnloaded();
+        return z;
+    };
+    return Variant(DispatchPtr(std::make_shared<VbFont>(
+        [list, caption] { return caption ? list()->capFont() : list()->optionFont(); },
+        [list, caption](const QFont& f) {
+            if (caption)
+                list()->setCapFont(f);
+            else
+                list()->setOptionFont(f);
+        })));
+}
+
+void ZelOpc::setFontMember(bool caption, Args a) {
+    checkArgCount(a, 1, 1);
+    const QFont current = caption ? capFont() : optionFont();
+    const QFont font = VbFont::assignedFont(*a[0], current);
+    if (caption)
+        setCapFont(font);
+    else
+        setOptionFont(font);
 }
 
 // ---- choosing ----

@@ -16,8 +16,9 @@
 // to each option when it is placed. Colours follow the controls' rule: -1 keeps the colour.
 //
 // Scripts reach the control through its members (a Dispatch, like every control): opcUsa,
-// TitAli, Caption, CapColor, BorderVisible, FontBold, FontName, FontSize, BackColor, ForeColor
-// and the methods CorTip, RegIni, RegOpc, ConOpc, RegOpcPos, RegAsp, AjtPosY, OpcNum.
+// TitAli, Caption, CapFont and Font (the caption's and the options' fonts, as font objects:
+// VbFont), CapColor, BorderVisible, FontBold, FontName, FontSize, BackColor, ForeColor and the
+// methods CorTip, RegIni, RegOpc, ConOpc, RegOpcPos, RegAsp, AjtPosY, OpcNum.
 
 #include "VbControl.h"
 
@@ -95,6 +96,10 @@ protected:
 private:
     // The members scripts see, built once for the kind.
     static const MemberTable& memberTable();
+    // The Font (caption false) or CapFont member: read, a font object of this list's font;
+    // assigned, a font object's whole font or a name.
+    Variant fontMember(bool caption, Args a);
+    void setFontMember(bool caption, Args a);
     void optionClicked(int index);
     void OpcPos(int index, double left, double top);
     void OpcDim(int index);

@@ -71,6 +71,12 @@ void ZelVynAsp::onLoad() {
     WinTopIni(object());
 }
 
+void ZelVynAsp::onActivate() {
+    // Each time it becomes the active window (after a box or a program it waited for), the
+    // wizard comes to the front again, above the background.
+    WinTopIni(object());
+}
+
 void ZelVynAsp::onUnload() {
     // The script's closing procedure, while every control still exists; then the engine goes.
     WizardEvents* engine = engine_;

@@ -5,7 +5,8 @@
 // buttons their work; clicks on them and the close box are ignored while the engine is busy.
 //
 // As the start-up's WizardWindow it loads, unloads, runs modally (in the middle of the screen)
-// and takes a background picture and an icon from files. It holds the design elements of the
+// and takes a background picture and an icon from files. It comes to the front when it loads
+// and again each time it becomes the active window. It holds the design elements of the
 // page controls' arrays ("laVyn", "ckVyn", "rtfVyn", "ZelOpc"), whose elements the engine
 // loads (WizardControls), and the script engine "scVbs" that the script host binds
 // (VbsHostForm).
@@ -68,6 +69,7 @@ public:
 
 protected:
     void onLoad() override;
+    void onActivate() override;
     void onUnload() override;
 
 private:

@@ -26,3 +26,6 @@ End Sub
 Sub Falha()
   Err.Raise 5
 End Sub
+Function Anterior()
+  Anterior = "antes: " & FxRes
+End Function
