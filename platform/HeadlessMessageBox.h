@@ -1,6 +1,6 @@
 #pragma once
-// The message box of tests and of runs without a screen: it shows nothing, records every box
-// and input box it was asked for, and answers from queues the test fills.
+// The message box of tests: it shows nothing, records every box and input box it was asked for, and
+// answers from queues the test fills.
 
 #include "MessageBoxService.h"
 

@@ -34,6 +34,13 @@ MsgAnswer msgCloseAnswer(MsgButtons buttons) {
     return answers.first();
 }
 
+QString msgShownText(const QString& text) {
+    QString shown = text;
+    shown.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
+    shown.replace(u'\r', u'\n');
+    return shown;
+}
+
 int msgStyle(const MessageBoxRequest& request) {
     const int def = request.defaultButton >= 2 && request.defaultButton <= 4
                         ? (request.defaultButton - 1) * 256

@@ -53,6 +53,9 @@ MsgAnswer msgDefaultAnswer(const MessageBoxRequest& request);
 // else OK; always one of the box's own buttons.
 MsgAnswer msgCloseAnswer(MsgButtons buttons);
 
+// The text as a box shows it: CR LF and lone CR become line breaks (LF), tabs stay.
+QString msgShownText(const QString& text);
+
 // The language's style number of a request (buttons + icon + default) and back. Decoding
 // ignores the modality and alignment bits; it fails (false, request untouched) when the button
 // set or the icon is none the box knows.

@@ -1,14 +1,16 @@
 #include "ProcessContext.h"
 
-#include "HeadlessServices.h"
+#include "ConsoleServices.h"
 
 #include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QPointer>
 #include <QStandardPaths>
 
 #include <cerrno>
+#include <mutex>
 #include <pwd.h>
 #include <sys/utsname.h>
 #include <unistd.h>
@@ -55,11 +57,48 @@ QString madeFolder(const QString& path) {
     return path;
 }
 
+// The default services of the process (see ProcessContext::defaultServices).
+struct DefaultServices {
+    std::mutex lock;
+    ProcessContext::GuiServicesFactory guiFactory = nullptr;
+    HostServices gui;
+    QPointer<QCoreApplication> guiMadeFor;
+    HostServices console;
+};
+
+DefaultServices& defaults() {
+    static DefaultServices d; // made on first use: the GUI layer registers during static set-up
+    return d;
+}
+
 } // namespace
 
 ProcessContext* ProcessContext::current_ = nullptr;
 
-ProcessContext::ProcessContext() : services_(HeadlessServices().services()) {}
+ProcessContext::ProcessContext() = default;
+
+HostServices ProcessContext::defaultServices() {
+    DefaultServices& d = defaults();
+    const std::lock_guard<std::mutex> guard(d.lock);
+    QCoreApplication* app = QCoreApplication::instance();
+    if (d.guiFactory && app && app->inherits("QApplication")) {
+        if (d.guiMadeFor != app || !d.gui.messageBox) {
+            d.gui = d.guiFactory();
+            d.guiMadeFor = app;
+        }
+        return d.gui;
+    }
+    if (!d.console.messageBox) d.console = consoleHostServices();
+    return d.console;
+}
+
+void ProcessContext::setGuiServicesFactory(GuiServicesFactory factory) {
+    DefaultServices& d = defaults();
+    const std::lock_guard<std::mutex> guard(d.lock);
+    d.guiFactory = factory;
+    d.gui = {};
+    d.guiMadeFor = nullptr;
+}
 
 ProcessContext& ProcessContext::current() {
     if (current_) return *current_;
@@ -148,6 +187,17 @@ QString ProcessContext::computerName() const {
     QString name = hostName();
     if (name.isEmpty()) name = unameInfo().nodename;
     return name.section(u'.', 0, 0);
+}
+
+HostServices ProcessContext::services() const {
+    const HostServices fallback = defaultServices();
+    HostServices s = services_;
+    if (!s.messageBox) s.messageBox = fallback.messageBox;
+    if (!s.pump) s.pump = fallback.pump;
+    if (!s.shellUi) s.shellUi = fallback.shellUi;
+    if (!s.opener) s.opener = fallback.opener;
+    if (!s.windows) s.windows = fallback.windows;
+    return s;
 }
 
 void ProcessContext::setServices(const HostServices& services) {

@@ -28,7 +28,7 @@ struct UnameInfo {
 
 class ProcessContext {
 public:
-    // The running process's values and the headless services.
+    // The running process's values and its default services.
     ProcessContext();
     ProcessContext(const ProcessContext&) = delete;
     ProcessContext& operator=(const ProcessContext&) = delete;
@@ -85,17 +85,35 @@ public:
     void setUserName(const QString& name) { userName_ = name; }
     void setComputerName(const QString& name) { computerName_ = name; }
 
-    const HostServices& services() const { return services_; }
-    // Installs services; a member left null keeps the service installed now.
+    // The services in use: each one installed with setServices, else the process's default
+    // (defaultServices). Tests install the headless set (ScopedProcessContext, the test main).
+    HostServices services() const;
+    // Installs services; a member left null keeps the service installed now (or the default).
     void setServices(const HostServices& services);
-    MessageBoxService& messageBox() const { return *services_.messageBox; }
-    EventPump& pump() const { return *services_.pump; }
-    ShellOperationUi& shellUi() const { return *services_.shellUi; }
-    DocumentOpener& opener() const { return *services_.opener; }
-    WindowService& windows() const { return *services_.windows; }
+    MessageBoxService& messageBox() const { return service(&HostServices::messageBox); }
+    EventPump& pump() const { return service(&HostServices::pump); }
+    ShellOperationUi& shellUi() const { return service(&HostServices::shellUi); }
+    DocumentOpener& opener() const { return service(&HostServices::opener); }
+    WindowService& windows() const { return service(&HostServices::windows); }
+
+    // The services of a process that installs none, decided when they are used: while the
+    // process has a QApplication, the GUI layer's (dialogs, its event pump, the desktop's
+    // document opener), made once per application object; otherwise the console set
+    // (ConsoleServices.h). The GUI layer registers the factory of its set itself when a
+    // program links it; without one, every process gets the console set.
+    static HostServices defaultServices();
+    using GuiServicesFactory = HostServices (*)();
+    static void setGuiServicesFactory(GuiServicesFactory factory);
 
 private:
     friend class ScopedProcessContext;
+
+    template <class T> T& service(std::shared_ptr<T> HostServices::*member) const {
+        if (const std::shared_ptr<T>& installed = services_.*member) return *installed;
+        // The default sets live as long as the process, so the reference outlives the copy.
+        return *(defaultServices().*member);
+    }
+
     static ProcessContext* current_;
 
     std::optional<QString> programFile_;

@@ -53,4 +53,15 @@ public:
     virtual void reportError(const QString& path, const QString& message) = 0;
 };
 
+// What the person reads of a question or of the error report: the same words on a screen and on
+// the standard error of a program without one.
+struct ShellUiText {
+    QString title;
+    QString text;
+};
+ShellUiText shellReplaceQuestion(const QString& source, const QString& target);
+ShellUiText shellMakeDirQuestion(const QString& folder);
+ShellUiText shellDeleteQuestion(const QStringList& items, bool toTrash);
+ShellUiText shellErrorReport(const QString& path, const QString& message);
+
 } // namespace zv

@@ -1,6 +1,11 @@
 // The main of every test executable: makes the Qt application object first (as the program
-// does), then switches the process to a Portuguese locale, so that any code that reads numbers
-// or case through the C library's locale shows up as a failure.
+// does), gives the process's own context the headless services (a process has the real ones by
+// default: no test may show a box, open a document or ask on the standard error), then switches
+// the process to a Portuguese locale, so that any code that reads numbers or case through the C
+// library's locale shows up as a failure.
+#include "HeadlessServices.h"
+#include "ProcessContext.h"
+
 #include <QCoreApplication>
 #include <clocale>
 #include <cstdlib>
@@ -22,6 +27,8 @@ int main(int argc, char** argv) {
 #else
     QCoreApplication app(argc, argv);
 #endif
+    const zv::HeadlessServices headless;
+    zv::ProcessContext::current().setServices(headless.services());
     const char* pt = std::setlocale(LC_ALL, "pt_PT.UTF-8");
     if (!pt && std::getenv("ZV_REQUIRE_PT_LOCALE")) {
         fprintf(stderr, "the pt_PT.UTF-8 locale is required but not installed\n");

@@ -49,16 +49,9 @@ QMessageBox::StandardButton qtButton(MsgAnswer answer) {
 
 } // namespace
 
-QString QtMessageBox::boxText(const QString& text) {
-    QString shown = text;
-    shown.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
-    shown.replace(u'\r', u'\n');
-    return shown;
-}
-
 MsgAnswer QtMessageBox::show(const MessageBoxRequest& request) {
     if (request.beep) QApplication::beep();
-    QMessageBox box(qtIcon(request.icon), request.title, boxText(request.text),
+    QMessageBox box(qtIcon(request.icon), request.title, msgShownText(request.text),
                     QMessageBox::NoButton, dialogParent(request.parent));
     box.setTextFormat(Qt::PlainText);
     const QList<MsgAnswer> answers = msgButtonAnswers(request.buttons);
@@ -78,7 +71,7 @@ std::optional<QString> QtMessageBox::input(const InputBoxRequest& request) {
     QInputDialog dialog(dialogParent(request.parent));
     dialog.setInputMode(QInputDialog::TextInput);
     dialog.setWindowTitle(request.title);
-    dialog.setLabelText(boxText(request.prompt));
+    dialog.setLabelText(msgShownText(request.prompt));
     dialog.setTextValue(request.defaultText);
     if (dialog.exec() != QDialog::Accepted) return std::nullopt;
     return dialog.textValue();

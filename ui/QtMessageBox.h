@@ -13,9 +13,6 @@ class QtMessageBox : public MessageBoxService {
 public:
     MsgAnswer show(const MessageBoxRequest& request) override;
     std::optional<QString> input(const InputBoxRequest& request) override;
-
-    // The text as the box shows it.
-    static QString boxText(const QString& text);
 };
 
 } // namespace zv

@@ -19,6 +19,23 @@ HostServices qtHostServices() {
     return s;
 }
 
+namespace {
+
+// Linking this layer makes its set the default of every process context while the process has a
+// QApplication: a program need not install it. Nothing refers to this file otherwise, so the
+// library's users are linked with the anchor below undefined, which keeps the file in the
+// program (see ui/CMakeLists.txt).
+const bool registered = [] {
+    ProcessContext::setGuiServicesFactory(&qtHostServices);
+    return true;
+}();
+
+} // namespace
+
+extern "C" bool zv_ui_qt_services_default() {
+    return registered;
+}
+
 void installQtServices(ProcessContext& context) {
     context.setServices(qtHostServices());
 }

@@ -1,7 +1,8 @@
 #pragma once
 // The program's set of host services: the Qt message box, event pump and shell-operation
-// dialogs, and the desktop's document opener. The program installs them into its process
-// context at start, after the QApplication exists.
+// dialogs, the window operations and the desktop's document opener. A program that links this
+// layer has them by default in every process context while it has a QApplication (see
+// ProcessContext::defaultServices); installQtServices puts them into one context explicitly.
 
 #include "HostServices.h"
 

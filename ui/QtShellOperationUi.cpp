@@ -108,8 +108,9 @@ QWidget* QtShellOperationUi::boxOwner() {
     return dialog;
 }
 
-ShellConfirm QtShellOperationUi::ask(const QString& title, const QString& text, bool withAll) {
-    QMessageBox box(QMessageBox::Question, title, text, QMessageBox::NoButton, boxOwner());
+ShellConfirm QtShellOperationUi::ask(const ShellUiText& question, bool withAll) {
+    QMessageBox box(QMessageBox::Question, question.title, question.text, QMessageBox::NoButton,
+                    boxOwner());
     box.setTextFormat(Qt::PlainText);
     QPushButton* yes = box.addButton(QMessageBox::Yes);
     QPushButton* yesAll = withAll ? box.addButton(QMessageBox::YesToAll) : nullptr;
@@ -126,30 +127,20 @@ ShellConfirm QtShellOperationUi::ask(const QString& title, const QString& text, 
 }
 
 ShellConfirm QtShellOperationUi::confirmReplace(const QString& source, const QString& target) {
-    return ask(QStringLiteral("Confirmar substituição de ficheiro"),
-               QStringLiteral("Já existe o ficheiro\n%1\n\nSubstituí-lo pelo ficheiro\n%2 ?")
-                   .arg(target, source),
-               true);
+    return ask(shellReplaceQuestion(source, target), true);
 }
 
 ShellConfirm QtShellOperationUi::confirmMakeDir(const QString& folder) {
-    return ask(QStringLiteral("Confirmar criação de pasta"),
-               QStringLiteral("A pasta\n%1\nnão existe.\n\nCriar a pasta ?").arg(folder), true);
+    return ask(shellMakeDirQuestion(folder), true);
 }
 
 ShellConfirm QtShellOperationUi::confirmDelete(const QStringList& items, bool toTrash) {
-    QString what =
-        items.size() == 1 ? items.first() : QStringLiteral("estes %1 itens").arg(items.size());
-    const QString text = toTrash ? QStringLiteral("Enviar %1 para o lixo ?").arg(what)
-                                 : QStringLiteral("Eliminar %1 definitivamente ?").arg(what);
-    return ask(QStringLiteral("Confirmar eliminação"), text, false);
+    return ask(shellDeleteQuestion(items, toTrash), false);
 }
 
 void QtShellOperationUi::reportError(const QString& path, const QString& message) {
-    QMessageBox box(
-        QMessageBox::Critical, QStringLiteral("Erro"),
-        QStringLiteral("Não foi possível concluir a operação.\n\n%1\n%2").arg(path, message),
-        QMessageBox::Ok, boxOwner());
+    const ShellUiText report = shellErrorReport(path, message);
+    QMessageBox box(QMessageBox::Critical, report.title, report.text, QMessageBox::Ok, boxOwner());
     box.setTextFormat(Qt::PlainText);
     box.exec();
 }

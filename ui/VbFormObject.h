@@ -8,12 +8,11 @@
 // name loads it (481 when it gives no picture), writing "" removes the picture.
 
 #include "Dispatch.h"
+#include "VbForm.h"
 
 #include <QPointer>
 
 namespace zv {
-
-class VbForm;
 
 class VbFormObject : public BoundDispatch {
 public:

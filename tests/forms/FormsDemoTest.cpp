@@ -1,5 +1,6 @@
 // The forms-demo program: it leaves its shots in forms-shots/ in the build folder, for a person
-// to look at, and a second start finds its window where the first one left it.
+// to look at, and a second start finds its window where the first one left it. ZV_FORMS_DEMO
+// names another build of it to run (the one built against the installed package).
 #include "TestSupport.h"
 
 #include <QDir>
@@ -13,7 +14,7 @@ namespace {
 // Runs forms-demo with args; its standard output.
 QString runDemo(const QStringList& args) {
     QProcess demo;
-    demo.start(QStringLiteral(FORMS_DEMO), args);
+    demo.start(qEnvironmentVariable("ZV_FORMS_DEMO", QStringLiteral(FORMS_DEMO)), args);
     EXPECT_TRUE(demo.waitForFinished(60000));
     EXPECT_EQ(demo.exitStatus(), QProcess::NormalExit);
     EXPECT_EQ(demo.exitCode(), 0) << demo.readAllStandardError().toStdString();

@@ -1,5 +1,6 @@
 // The grid-demo program: it runs and leaves its shots in grid-shots/ in the build folder, for a
 // person to look at: the main window, and the tree before and after a move button was clicked.
+// ZV_GRID_DEMO names another build of it to run (the one built against the installed package).
 #include "TestSupport.h"
 
 #include <QDir>
@@ -16,7 +17,8 @@ TEST(GridWidget, DemoProgramSavesItsShots) {
     for (const QString& name : names)
         QFile::remove(QDir(folder).filePath(name));
     QProcess demo;
-    demo.start(QStringLiteral(GRID_DEMO), {QStringLiteral("--shots"), folder});
+    demo.start(qEnvironmentVariable("ZV_GRID_DEMO", QStringLiteral(GRID_DEMO)),
+               {QStringLiteral("--shots"), folder});
     ASSERT_TRUE(demo.waitForFinished(60000));
     EXPECT_EQ(demo.exitStatus(), QProcess::NormalExit);
     EXPECT_EQ(demo.exitCode(), 0) << demo.readAllStandardError().toStdString();

@@ -250,3 +250,14 @@ TEST(QtServices, InstallGivesTheContextTheQtSet) {
     EXPECT_NE(dynamic_cast<XdgDocumentOpener*>(&scope->opener()), nullptr);
     EXPECT_NE(dynamic_cast<QtWindowService*>(&scope->windows()), nullptr);
 }
+
+TEST(QtServices, AreTheDefaultOfAProcessWithAQApplication) {
+    ProcessContext fresh; // installs nothing
+    EXPECT_NE(dynamic_cast<QtMessageBox*>(&fresh.messageBox()), nullptr);
+    EXPECT_NE(dynamic_cast<QtEventPump*>(&fresh.pump()), nullptr);
+    EXPECT_NE(dynamic_cast<QtShellOperationUi*>(&fresh.shellUi()), nullptr);
+    EXPECT_NE(dynamic_cast<XdgDocumentOpener*>(&fresh.opener()), nullptr);
+    EXPECT_NE(dynamic_cast<QtWindowService*>(&fresh.windows()), nullptr);
+    // The test main keeps the process's own context headless.
+    EXPECT_NE(dynamic_cast<HeadlessMessageBox*>(&ProcessContext::current().messageBox()), nullptr);
+}

@@ -1,7 +1,11 @@
 // vbsrun FILE.vbs: runs one program through the Script Control and prints what its '@
 // directives ask for (see Runner.h). Exit status 0, or 2 when the file cannot be read.
+// The tool runs the conformance corpus: its boxes show nothing and answer like Enter (the
+// headless services), so a program's output never depends on a person.
 
 #include "Encoding.h"
+#include "HeadlessServices.h"
+#include "ProcessContext.h"
 #include "Runner.h"
 
 #include <QFile>
@@ -17,6 +21,8 @@ int main(int argc, char** argv) {
         std::fprintf(stderr, "vbsrun: cannot read %s\n", argv[1]);
         return 2;
     }
+    const zv::HeadlessServices headless;
+    zv::ProcessContext::current().setServices(headless.services());
     QString output = zv::vbsrun::runProgram(zv::decodeScriptText(file.readAll()));
     QByteArray bytes = output.toUtf8();
     std::fwrite(bytes.constData(), 1, size_t(bytes.size()), stdout);

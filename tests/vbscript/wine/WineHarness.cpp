@@ -20,6 +20,8 @@
 // of the assertions that ran passed.
 
 #include "Convert.h"
+#include "HeadlessServices.h"
+#include "ProcessContext.h"
 #include "ScriptControl.h"
 
 #include <QFile>
@@ -334,6 +336,9 @@ bool runFile(const QString& path, bool listUnreached, Counts& total, int& totalN
 } // namespace
 
 int main(int argc, char** argv) {
+    // A script's boxes are answered by the headless services, as in every test.
+    const zv::HeadlessServices headless;
+    zv::ProcessContext::current().setServices(headless.services());
     double minRate = 99.0;
     bool listUnreached = false;
     QStringList files;
