@@ -1,5 +1,6 @@
 #include "DateTime.h"
 
+#include "Convert.h"
 #include "VbError.h"
 
 #include <QDate>
@@ -295,7 +296,8 @@ int Weekday(double date, int firstDayOfWeek) {
 double DateAdd(QStringView interval, double number, double date) {
     const Interval iv = intervalOf(interval);
     if (!std::isfinite(number)) invalidCall();
-    const double whole = std::trunc(number);
+    // A count that is not whole is rounded to the nearest whole one, half to even.
+    const double whole = roundHalfEven(number);
     // Any count beyond this leaves the date range whatever the interval.
     if (std::fabs(whole) > 1e12) invalidCall();
     const int64_t n = int64_t(whole);

@@ -53,8 +53,9 @@ int Second(double date);
 int Weekday(double date, int firstDayOfWeek = 1);
 
 // DateAdd with the intervals "yyyy", "q", "m", "y", "d", "w", "ww", "h", "n", "s" (case-blind;
-// others raise 5). number is truncated to a whole count. Adding years, quarters or months keeps
-// the day within the month (Jan 31 + 1 month is the last day of February).
+// others raise 5). number is rounded to a whole count (half to even: 1.7 adds 2, 2.5 adds 2).
+// Adding years, quarters or months keeps the day within the month (Jan 31 + 1 month is the last day
+// of February).
 double DateAdd(QStringView interval, double number, double date);
 // DateDiff counts the boundaries crossed from d1 to d2 (negative when d2 is earlier): "yyyy"
 // years, "q" quarters, "m" months, "y"/"d" days, "h", "n", "s"; "ww" the firstDayOfWeek days
