@@ -96,14 +96,6 @@ bool isNameChar(QChar c) {
     return isNameLetter(c) || isAsciiDigit(c) || c == u'_';
 }
 
-int hexDigit(QChar c) {
-    char16_t u = c.unicode();
-    if (u >= u'0' && u <= u'9') return u - u'0';
-    if (u >= u'a' && u <= u'f') return u - u'a' + 10;
-    if (u >= u'A' && u <= u'F') return u - u'A' + 10;
-    return -1;
-}
-
 // Reads "m/d/yyyy", "m/d/yy", "yyyy-mm-dd" and an optional "h:mm[:ss] [AM|PM]" (or a time
 // alone): the US order of the language's date literals. Throws VbError(5) for impossible dates.
 std::optional<double> parseDateLiteral(const QString& body) {
@@ -187,6 +179,14 @@ bool isContextualKeyword(Tok t) {
     default:
         return false;
     }
+}
+
+int hexDigit(QChar c) {
+    char16_t u = c.unicode();
+    if (u >= u'0' && u <= u'9') return u - u'0';
+    if (u >= u'a' && u <= u'f') return u - u'a' + 10;
+    if (u >= u'A' && u <= u'F') return u - u'A' + 10;
+    return -1;
 }
 
 QString foldName(const QString& name) {

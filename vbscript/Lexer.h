@@ -44,5 +44,7 @@ private:
 
 // The case-blind key of a name (Windows-1252 upper case).
 QString foldName(const QString& name);
+// The value of a hexadecimal digit (either case), -1 for any other character.
+int hexDigit(QChar c);
 
 } // namespace zv::vbs
