@@ -245,6 +245,22 @@ bool Lexer::atStatementStart() const {
 }
 
 std::vector<Token> Lexer::tokenize() {
+    try {
+        scan();
+    } catch (const SyntaxErrorException& e) {
+        Token t;
+        t.kind = Tok::LexError;
+        t.line = e.error.line;
+        t.column = e.error.column;
+        t.text = e.error.description;
+        t.value = Variant(int32_t(e.error.number));
+        out_.push_back(std::move(t));
+    }
+    out_.push_back(make(Tok::End, column()));
+    return std::move(out_);
+}
+
+void Lexer::scan() {
     while (pos_ < text_.size()) {
         QChar c = text_[pos_];
         int col = column();
@@ -395,8 +411,6 @@ std::vector<Token> Lexer::tokenize() {
         }
         raiseSyntax(cerr::InvalidCharacter, line_, col);
     }
-    out_.push_back(make(Tok::End, column()));
-    return std::move(out_);
 }
 
 Token Lexer::lexNumber() {
