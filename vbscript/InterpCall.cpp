@@ -34,9 +34,9 @@ QString nameOf(const Expr* e) {
 }
 
 // What GetRef gives: a procedure as an object, called through the default member, as event
-// handlers and callbacks are. It holds the engine and the global table weakly: the table's
-// cells are what the procedure's code refers to, so it runs only while that table is the
-// engine's own.
+// handlers and callbacks are. It reaches the engine through the engine's link and holds the
+// global table weakly: the table's cells are what the procedure's code refers to, so it runs
+// only while that table is still the engine's own (not after a reset).
 class ProcedureRef : public Dispatch {
 public:
     ProcedureRef(ProcedurePtr proc, std::shared_ptr<EngineLink> link,
