@@ -1,13 +1,20 @@
 #include "DateTime.h"
 
+#include "Convert.h"
+#include "Text.h"
 #include "VbError.h"
 
 #include <QDate>
+#include <QHash>
 #include <QTime>
 #include <cmath>
 #include <limits>
 
 namespace zv {
+
+const char* const kMonthNames[12] = {"January",   "February", "March",    "April",
+                                     "May",       "June",     "July",     "August",
+                                     "September", "October",  "November", "December"};
 
 namespace {
 
@@ -164,17 +171,25 @@ struct Scanner {
     qsizetype pos = 0;
 
     bool atEnd() const { return pos >= s.size(); }
+    bool atDigit() const { return pos < s.size() && s[pos] >= u'0' && s[pos] <= u'9'; }
     // A run of 1..maxDigits digits; its length in *count.
     std::optional<int> number(int maxDigits, int* count = nullptr) {
         int value = 0, n = 0;
-        while (pos < s.size() && n < maxDigits && s[pos] >= u'0' && s[pos] <= u'9') {
+        while (atDigit() && n < maxDigits) {
             value = value * 10 + (s[pos].unicode() - u'0');
             ++pos;
             ++n;
         }
-        if (n == 0 || (pos < s.size() && s[pos] >= u'0' && s[pos] <= u'9')) return std::nullopt;
+        if (n == 0 || atDigit()) return std::nullopt;
         if (count) *count = n;
         return value;
+    }
+    // A run of letters (empty when the cursor is at none).
+    QStringView word() {
+        const qsizetype start = pos;
+        while (pos < s.size() && s[pos].isLetter())
+            ++pos;
+        return s.mid(start, pos - start);
     }
     bool take(QChar c) {
         if (pos < s.size() && s[pos] == c) {
@@ -191,7 +206,18 @@ struct Scanner {
     }
 };
 
-std::optional<int64_t> scanDate(Scanner& sc) {
+// A valid calendar day of a year from 100 on, as a day number.
+std::optional<int64_t> validDay(int year, int month, int day) {
+    if (year < 100 || year > 9999 || month < 1 || month > 12 || day < 1 ||
+        day > daysInMonth(year, month))
+        return std::nullopt;
+    return dayNumber(year, month, day);
+}
+
+// Numbers only: "yyyy/mm/dd" or "dd/mm/yyyy" ("-" in place of both "/"). The last form is read
+// day first; only when that makes no date (the second number above 12) is it read month first,
+// as "12/25/2023" is.
+std::optional<int64_t> scanNumericDate(Scanner& sc) {
     int n1 = 0, n3 = 0;
     const auto a = sc.number(4, &n1);
     if (!a) return std::nullopt;
@@ -202,32 +228,127 @@ std::optional<int64_t> scanDate(Scanner& sc) {
     if (!b || !sc.take(sep)) return std::nullopt;
     const auto c = sc.number(4, &n3);
     if (!c) return std::nullopt;
-    int year, month, day;
-    if (n1 == 4 && n3 <= 2) {
-        year = *a, month = *b, day = *c;
-    } else if (n1 <= 2 && n3 == 4) {
-        day = *a, month = *b, year = *c;
+    if (n1 == 4 && n3 <= 2) return validDay(*a, *b, *c);
+    if (n1 > 2 || n3 != 4) return std::nullopt;
+    if (auto dayFirst = validDay(*c, *b, *a)) return dayFirst;
+    return validDay(*c, *a, *b);
+}
+
+// The month a name gives (1..12), 0 for a word that names none: English and Portuguese names,
+// whole or their first three letters, in any case.
+int monthOfName(QStringView word) {
+    static const QHash<QString, int> months = [] {
+        static const char16_t* const portuguese[12] = {
+            u"Janeiro", u"Fevereiro", u"Março",    u"Abril",   u"Maio",     u"Junho",
+            u"Julho",   u"Agosto",    u"Setembro", u"Outubro", u"Novembro", u"Dezembro"};
+        QHash<QString, int> h;
+        for (int i = 0; i < 12; ++i) {
+            for (const QString& name :
+                 {UCase(QString::fromLatin1(kMonthNames[i])), UCase(QStringView(portuguese[i]))}) {
+                h.insert(name, i + 1);
+                h.insert(name.left(3), i + 1);
+            }
+        }
+        return h;
+    }();
+    return months.value(UCase(word), 0);
+}
+
+// What separates the parts of a date written with a month name: blanks and at most one of
+// "," "-" "/", or the Portuguese " de ". False when nothing separates them.
+bool skipNamedSeparator(Scanner& sc) {
+    const qsizetype start = sc.pos;
+    sc.skipBlanks();
+    if (sc.take(u',') || sc.take(u'-') || sc.take(u'/')) {
+        sc.skipBlanks();
+    } else if (sc.pos > start) {
+        const qsizetype at = sc.pos;
+        if (equalsNoCase(sc.word(), u"de") && sc.skipBlanks() > 0) return true;
+        sc.pos = at;
+    }
+    return sc.pos > start;
+}
+
+// One part of a date with a month name: a number of up to four digits (its digit count in
+// *digits) or a month name (*month), an abbreviation perhaps followed by ".".
+bool scanNamedPart(Scanner& sc, int& value, int& digits, int& month) {
+    if (sc.atDigit()) {
+        const auto n = sc.number(4, &digits);
+        if (!n) return false;
+        value = *n;
+        return true;
+    }
+    const QStringView w = sc.word();
+    month = monthOfName(w);
+    if (month && w.size() == 3) sc.take(u'.');
+    return month != 0;
+}
+
+// A date with a month name: "March 5, 2021", "5 March 2021", "5-Mar-2021", "Mar 5 2021",
+// "5 de março de 2021" or "2021 Mar 5": the month first or second, a day of one or two digits
+// and a year of four.
+std::optional<int64_t> scanNamedDate(Scanner& sc) {
+    int values[3] = {}, digits[3] = {}, months[3] = {};
+    for (int i = 0; i < 3; ++i) {
+        if (i > 0 && !skipNamedSeparator(sc)) return std::nullopt;
+        if (!scanNamedPart(sc, values[i], digits[i], months[i])) return std::nullopt;
+    }
+    int day = 0, year = 0, month = 0;
+    if (months[0] && !months[1] && !months[2] && digits[1] <= 2 && digits[2] == 4) {
+        month = months[0], day = values[1], year = values[2];
+    } else if (months[1] && !months[0] && !months[2]) {
+        month = months[1];
+        if (digits[0] <= 2 && digits[2] == 4)
+            day = values[0], year = values[2];
+        else if (digits[0] == 4 && digits[2] <= 2)
+            year = values[0], day = values[2];
+        else
+            return std::nullopt;
     } else {
         return std::nullopt;
     }
-    if (year < 100 || month < 1 || month > 12 || day < 1 || day > daysInMonth(year, month))
-        return std::nullopt;
-    return dayNumber(year, month, day);
+    return validDay(year, month, day);
 }
 
+std::optional<int64_t> scanDate(Scanner& sc) {
+    const qsizetype start = sc.pos;
+    if (auto day = scanNumericDate(sc)) return day;
+    sc.pos = start;
+    if (auto day = scanNamedDate(sc)) return day;
+    sc.pos = start;
+    return std::nullopt;
+}
+
+// A time of day: "hh:mm" or "hh:mm:ss" of 24 hours, or with AM or PM after it (blanks between
+// allowed), when the minutes may be left out too ("2 PM"). 12 AM is midnight, 12 PM noon; an
+// hour past 12 keeps its value.
 std::optional<int64_t> scanTime(Scanner& sc) {
     const auto h = sc.number(2);
-    if (!h || !sc.take(u':')) return std::nullopt;
-    const auto m = sc.number(2);
-    if (!m) return std::nullopt;
-    int s = 0;
-    if (sc.take(u':')) {
-        const auto sv = sc.number(2);
-        if (!sv) return std::nullopt;
-        s = *sv;
+    if (!h) return std::nullopt;
+    int m = 0, s = 0;
+    const bool minutes = sc.take(u':');
+    if (minutes) {
+        const auto mv = sc.number(2);
+        if (!mv) return std::nullopt;
+        m = *mv;
+        if (sc.take(u':')) {
+            const auto sv = sc.number(2);
+            if (!sv) return std::nullopt;
+            s = *sv;
+        }
     }
-    if (*h > 23 || *m > 59 || s > 59) return std::nullopt;
-    return int64_t(*h) * 3600 + *m * 60 + s;
+    const qsizetype beforeSuffix = sc.pos;
+    sc.skipBlanks();
+    const QStringView suffix = sc.word();
+    int hour = *h;
+    if (equalsNoCase(suffix, u"AM") || equalsNoCase(suffix, u"PM")) {
+        if (hour <= 12) hour = hour % 12 + (equalsNoCase(suffix, u"PM") ? 12 : 0);
+    } else {
+        sc.pos = beforeSuffix;
+        if (!minutes) return std::nullopt;
+    }
+    if (hour > 23 || m > 59 || s > 59) return std::nullopt;
+    return int64_t(hour) * 3600 + m * 60 + s;
 }
 
 } // namespace
@@ -295,7 +416,8 @@ int Weekday(double date, int firstDayOfWeek) {
 double DateAdd(QStringView interval, double number, double date) {
     const Interval iv = intervalOf(interval);
     if (!std::isfinite(number)) invalidCall();
-    const double whole = std::trunc(number);
+    // A count that is not whole is rounded to the nearest whole one, half to even.
+    const double whole = roundHalfEven(number);
     // Any count beyond this leaves the date range whatever the interval.
     if (std::fabs(whole) > 1e12) invalidCall();
     const int64_t n = int64_t(whole);

@@ -53,8 +53,9 @@ int Second(double date);
 int Weekday(double date, int firstDayOfWeek = 1);
 
 // DateAdd with the intervals "yyyy", "q", "m", "y", "d", "w", "ww", "h", "n", "s" (case-blind;
-// others raise 5). number is truncated to a whole count. Adding years, quarters or months keeps
-// the day within the month (Jan 31 + 1 month is the last day of February).
+// others raise 5). number is rounded to a whole count (half to even: 1.7 adds 2, 2.5 adds 2).
+// Adding years, quarters or months keeps the day within the month (Jan 31 + 1 month is the last day
+// of February).
 double DateAdd(QStringView interval, double number, double date);
 // DateDiff counts the boundaries crossed from d1 to d2 (negative when d2 is earlier): "yyyy"
 // years, "q" quarters, "m" months, "y"/"d" days, "h", "n", "s"; "ww" the firstDayOfWeek days
@@ -65,10 +66,20 @@ int32_t DateDiff(QStringView interval, double d1, double d2, int firstDayOfWeek 
 // four days in the year, 3 the first whole week; others raise 5.
 int DatePart(QStringView interval, double date, int firstDayOfWeek = 1, int firstWeekOfYear = 1);
 
-// Reads a date text: "yyyy/mm/dd", "yyyy-mm-dd", "dd/mm/yyyy" or "dd-mm-yyyy" (day and month
-// of one or two digits, a four-digit year), optionally followed by blanks and a time
-// "hh:mm[:ss]", or a time alone. Blanks around are ignored. nullopt when the text is no valid
-// date or time.
+// The English month names, January first.
+extern const char* const kMonthNames[12];
+
+// Reads a date text, blanks around it ignored: a date, a date and a time after blanks, or a time
+// alone; nullopt when the text is no valid date or time.
+// - Dates of numbers: "yyyy/mm/dd" or "dd/mm/yyyy" ("-" in place of both "/"; day and month of
+//   one or two digits, a four-digit year). "dd/mm/yyyy" is read day first, and month first only
+//   where the second number cannot be a month ("12/25/2023" is 25 December 2023).
+// - Dates with a month name, English or Portuguese, whole or its first three letters (with or
+//   without a "." after them), in any case: "March 5, 2021", "5 March 2021", "5-Mar-2021",
+//   "Mar 5 2021", "5 de março de 2021", "2021 Mar 5" (the parts apart by blanks, ",", "-", "/"
+//   or " de ").
+// - Times: "hh:mm" or "hh:mm:ss" of 24 hours, or with "AM"/"PM" after them, when the minutes
+//   may be left out ("2 PM"); 12 AM is midnight.
 std::optional<double> parseDateText(QStringView text);
 // DateValue: the date part of a date text; TimeValue: its time part. 13 when the text is no
 // date.

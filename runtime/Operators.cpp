@@ -127,6 +127,8 @@ Variant arith(Arith op, const Variant& a0, const Variant& b0) {
     if (a.isNull() || b.isNull()) return Variant::null();
     Rank ra = rankOf(a), rb = rankOf(b);
     Rank rank = std::max(ra, rb);
+    // A Single holds a Long's digits only approximately: the two give a Double.
+    if (rank == RSingle && (ra == RLong || rb == RLong)) rank = RDouble;
     // Dates: date + number stays a date; date - date is a number of days; products are numbers.
     if (rank == RDate) {
         double x = a.numericValue(), y = b.numericValue();
@@ -136,14 +138,21 @@ Variant arith(Arith op, const Variant& a0, const Variant& b0) {
         return fromReal(x * y, RDouble);
     }
     if (rank == RCurrency) {
-        if (ra == RSingle || ra == RDouble || rb == RSingle || rb == RDouble) {
-            double x = a.numericValue(), y = b.numericValue();
-            return fromReal(op == Arith::Add ? x + y : op == Arith::Sub ? x - y : x * y, RDouble);
+        const bool real = ra == RSingle || ra == RDouble || rb == RSingle || rb == RDouble;
+        if (op == Arith::Mul) {
+            // A product with a Single or a Double is a Double; with a whole number a Currency.
+            if (real) return fromReal(a.numericValue() * b.numericValue(), RDouble);
+            double x = ra == RCurrency ? double(a.rawCurrency()) : a.numericValue() * 10000.0;
+            double y = rb == RCurrency ? double(b.rawCurrency()) : b.numericValue() * 10000.0;
+            return fromCurrency(x * y / 10000.0);
         }
-        double x = ra == RCurrency ? double(a.rawCurrency()) : a.numericValue() * 10000.0;
-        double y = rb == RCurrency ? double(b.rawCurrency()) : b.numericValue() * 10000.0;
-        if (op == Arith::Mul) return fromCurrency(x * y / 10000.0);
-        return fromCurrency(op == Arith::Add ? x + y : x - y);
+        // A sum or difference stays a Currency: the other operand is first made one (rounded to
+        // four decimals), then the two are added exactly.
+        const int64_t x = CCur(a), y = CCur(b);
+        int64_t r = 0;
+        if (op == Arith::Add ? __builtin_add_overflow(x, y, &r) : __builtin_sub_overflow(x, y, &r))
+            throw VbError(err::Overflow);
+        return Variant::currencyScaled(r);
     }
     if (rank <= RLong) {
         int64_t x = integral(a), y = integral(b);
@@ -285,8 +294,10 @@ Variant opDiv(const Variant& a0, const Variant& b0) {
     if (a.isNull() || b.isNull()) return Variant::null();
     double x = a.numericValue(), y = b.numericValue();
     if (y == 0) throw VbError(x == 0 ? err::Overflow : err::DivisionByZero);
-    Rank r = std::max(rankOf(a), rankOf(b));
-    return fromReal(x / y, r == RSingle ? RSingle : RDouble);
+    // A Single quotient needs a Single and no operand wider than an Integer besides it.
+    Rank ra = rankOf(a), rb = rankOf(b);
+    bool single = std::max(ra, rb) == RSingle && ra != RLong && rb != RLong;
+    return fromReal(x / y, single ? RSingle : RDouble);
 }
 
 Variant opIntDiv(const Variant& a, const Variant& b) {

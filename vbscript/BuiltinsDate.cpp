@@ -8,10 +8,6 @@
 
 namespace zv::vbs {
 
-const char* const kMonthNames[12] = {"January",   "February", "March",    "April",
-                                     "May",       "June",     "July",     "August",
-                                     "September", "October",  "November", "December"};
-
 namespace {
 
 using A = std::span<const Variant>;

@@ -1,6 +1,6 @@
 // Built-ins that reach beyond the script: MsgBox and InputBox through the host's message box
 // service (owned by the engine's site window), CreateObject and GetObject through the host's
-// object registry, and Eval, Execute and ExecuteGlobal, which compile code while it runs.
+// object registry, GetRef, and Eval, Execute and ExecuteGlobal, which compile code while it runs.
 
 #include "Builtin.h"
 #include "Convert.h"
@@ -79,6 +79,10 @@ Variant fnScriptEngineBuildVersion(Interpreter&, A) {
     return Variant(int32_t(16384));
 }
 
+Variant fnGetRef(Interpreter& in, A a) {
+    return Variant(in.procedureReference(toText(a[0])));
+}
+
 Variant fnEval(Interpreter& in, Frame& caller, A a) {
     return in.evalDynamic(toText(a[0]), caller);
 }
@@ -104,6 +108,7 @@ void registerHostBuiltins(BuiltinRegistry& r) {
     r.function("ScriptEngineMajorVersion", 0, 0, fnScriptEngineMajorVersion);
     r.function("ScriptEngineMinorVersion", 0, 0, fnScriptEngineMinorVersion);
     r.function("ScriptEngineBuildVersion", 0, 0, fnScriptEngineBuildVersion);
+    r.function("GetRef", 1, 1, fnGetRef);
     r.scopeFunction("Eval", 1, 1, fnEval);
     r.scopeFunction("Execute", 1, 1, fnExecute);
     r.scopeFunction("ExecuteGlobal", 1, 1, fnExecuteGlobal);

@@ -1,8 +1,9 @@
-// Text built-ins beyond the core set: InStrRev, String, StrReverse, AscW, ChrW, Filter, and the
-// Hex and Oct forms of numbers.
+// Text built-ins beyond the core set: InStrRev, String, StrReverse, AscW, ChrW, Filter, the
+// Hex and Oct forms of numbers, and the %XX / %uXXXX encoding of Escape and Unescape.
 
 #include "Builtin.h"
 #include "Convert.h"
+#include "Lexer.h"
 #include "Text.h"
 
 namespace zv::vbs {
@@ -94,6 +95,64 @@ Variant fnOct(Interpreter&, A a) {
     return Variant(radixText(a[0], 8));
 }
 
+// Escape(s): letters, digits and @*_+-./ stay; any other character below 256 becomes %XX, the
+// rest %uXXXX (hexadecimal digits in upper case).
+Variant fnEscape(Interpreter&, A a) {
+    if (a[0].isNull()) return Variant::null();
+    const QString text = toText(a[0]);
+    QString out;
+    out.reserve(text.size());
+    for (QChar c : text) {
+        const char16_t u = c.unicode();
+        if ((u >= u'A' && u <= u'Z') || (u >= u'a' && u <= u'z') || (u >= u'0' && u <= u'9') ||
+            QStringView(u"@*_+-./").contains(c))
+            out += c;
+        else if (u < 256)
+            out += u'%' + QString::number(u, 16).toUpper().rightJustified(2, u'0');
+        else
+            out += QStringLiteral("%u") + QString::number(u, 16).toUpper().rightJustified(4, u'0');
+    }
+    return Variant(out);
+}
+
+// The value of the n hexadecimal digits at text[at], -1 when they are not all there.
+int hexRun(const QString& text, qsizetype at, int n) {
+    if (at + n > text.size()) return -1;
+    int value = 0;
+    for (qsizetype i = at; i < at + n; ++i) {
+        const int d = hexDigit(text[i]);
+        if (d < 0) return -1;
+        value = value * 16 + d;
+    }
+    return value;
+}
+
+// Unescape(s): %uXXXX and %XX become the characters they encode; a "%" that starts neither
+// stays as it is.
+Variant fnUnescape(Interpreter&, A a) {
+    if (a[0].isNull()) return Variant::null();
+    const QString text = toText(a[0]);
+    QString out;
+    out.reserve(text.size());
+    for (qsizetype i = 0; i < text.size(); ++i) {
+        if (text[i] == u'%') {
+            int v = -1;
+            if (i + 1 < text.size() && text[i + 1] == u'u' && (v = hexRun(text, i + 2, 4)) >= 0) {
+                out += QChar(char16_t(v));
+                i += 5;
+                continue;
+            }
+            if ((v = hexRun(text, i + 1, 2)) >= 0) {
+                out += QChar(char16_t(v));
+                i += 2;
+                continue;
+            }
+        }
+        out += text[i];
+    }
+    return Variant(out);
+}
+
 } // namespace
 
 void registerTextBuiltins(BuiltinRegistry& r) {
@@ -105,6 +164,8 @@ void registerTextBuiltins(BuiltinRegistry& r) {
     r.function("Filter", 2, 4, fnFilter);
     r.function("Hex", 1, 1, fnHex);
     r.function("Oct", 1, 1, fnOct);
+    r.function("Escape", 1, 1, fnEscape);
+    r.function("Unescape", 1, 1, fnUnescape);
 }
 
 } // namespace zv::vbs

@@ -33,6 +33,35 @@ QString nameOf(const Expr* e) {
     return {};
 }
 
+// What GetRef gives: a procedure as an object, called through the default member, as event
+// handlers and callbacks are. It reaches the engine through the engine's link and holds the
+// global table weakly: the table's cells are what the procedure's code refers to, so it runs
+// only while that table is still the engine's own (not after a reset).
+class ProcedureRef : public Dispatch {
+public:
+    ProcedureRef(ProcedurePtr proc, std::shared_ptr<EngineLink> link,
+                 std::weak_ptr<GlobalTable> table)
+        : proc_(std::move(proc)), link_(std::move(link)), table_(std::move(table)) {}
+
+    DispId memberId(const QString& name) const override {
+        return name.isEmpty() ? kDispIdValue : kDispIdUnknown;
+    }
+    Variant invoke(DispId id, Invoke kind, Args args) override {
+        if (id != kDispIdValue || kind == Invoke::Put || kind == Invoke::PutRef)
+            throw VbError(err::NoSuchMember);
+        Interpreter* in = link_->in;
+        std::shared_ptr<GlobalTable> table = table_.lock();
+        if (!in || !table || table.get() != &in->globals()) throw VbError(err::ObjectNotSet);
+        DispatchPtr hold = shared_from_this();
+        return in->callProcedure(proc_, args);
+    }
+
+private:
+    ProcedurePtr proc_;
+    std::shared_ptr<EngineLink> link_;
+    std::weak_ptr<GlobalTable> table_;
+};
+
 } // namespace
 
 // Binds the arguments of one call: each is the caller's variable (by reference) or a
@@ -314,6 +343,12 @@ Variant Interpreter::evalIndex(const IndexExpr* ix, Frame& f, bool asStatement) 
     Variant target = eval(ix->target.get(), f);
     return indexValue(target, ix->args, f, nameOf(ix->target.get()),
                       asStatement ? Invoke::Method : Invoke::Get);
+}
+
+DispatchPtr Interpreter::procedureReference(const QString& name) {
+    GlobalCell* cell = globals_->find(name);
+    if (!cell || cell->kind != CellKind::Procedure) raise(err::InvalidCall, name);
+    return std::make_shared<ProcedureRef>(cell->proc, link_, globals_);
 }
 
 Variant Interpreter::callProcedure(const ProcedurePtr& proc, std::span<Variant* const> args) {

@@ -86,6 +86,11 @@ public:
     // the count must match the parameters (450).
     Variant callProcedure(const ProcedurePtr& proc, std::span<Variant* const> args);
 
+    // GetRef: an object whose default member calls the global procedure of that name (Sub or
+    // Function; 5 for any other name). It calls the procedure of the code it was taken from:
+    // once the engine is reset or gone, a call raises 91.
+    DispatchPtr procedureReference(const QString& name);
+
     // True while script code of this interpreter runs (at any depth).
     bool running() const { return running_ > 0; }
 

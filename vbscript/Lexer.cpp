@@ -96,14 +96,6 @@ bool isNameChar(QChar c) {
     return isNameLetter(c) || isAsciiDigit(c) || c == u'_';
 }
 
-int hexDigit(QChar c) {
-    char16_t u = c.unicode();
-    if (u >= u'0' && u <= u'9') return u - u'0';
-    if (u >= u'a' && u <= u'f') return u - u'a' + 10;
-    if (u >= u'A' && u <= u'F') return u - u'A' + 10;
-    return -1;
-}
-
 // Reads "m/d/yyyy", "m/d/yy", "yyyy-mm-dd" and an optional "h:mm[:ss] [AM|PM]" (or a time
 // alone): the US order of the language's date literals. Throws VbError(5) for impossible dates.
 std::optional<double> parseDateLiteral(const QString& body) {
@@ -189,6 +181,14 @@ bool isContextualKeyword(Tok t) {
     }
 }
 
+int hexDigit(QChar c) {
+    char16_t u = c.unicode();
+    if (u >= u'0' && u <= u'9') return u - u'0';
+    if (u >= u'a' && u <= u'f') return u - u'a' + 10;
+    if (u >= u'A' && u <= u'F') return u - u'A' + 10;
+    return -1;
+}
+
 QString foldName(const QString& name) {
     return UCase(name);
 }
@@ -245,6 +245,22 @@ bool Lexer::atStatementStart() const {
 }
 
 std::vector<Token> Lexer::tokenize() {
+    try {
+        scan();
+    } catch (const SyntaxErrorException& e) {
+        Token t;
+        t.kind = Tok::LexError;
+        t.line = e.error.line;
+        t.column = e.error.column;
+        t.text = e.error.description;
+        t.value = Variant(int32_t(e.error.number));
+        out_.push_back(std::move(t));
+    }
+    out_.push_back(make(Tok::End, column()));
+    return std::move(out_);
+}
+
+void Lexer::scan() {
     while (pos_ < text_.size()) {
         QChar c = text_[pos_];
         int col = column();
@@ -395,8 +411,6 @@ std::vector<Token> Lexer::tokenize() {
         }
         raiseSyntax(cerr::InvalidCharacter, line_, col);
     }
-    out_.push_back(make(Tok::End, column()));
-    return std::move(out_);
 }
 
 Token Lexer::lexNumber() {

@@ -2,7 +2,7 @@
 // Splits script text into tokens: case-blind keywords, names (also [bracketed]), numbers with
 // the language's literal typing, strings with "" escapes, #date# literals, operators, line ends
 // and ":" separators. Comments (' and Rem) are dropped; " _" at a line end joins two lines.
-// The first lexical error is raised as a SyntaxErrorException.
+// The first lexical error ends the tokens with a Tok::LexError token (see Token.h).
 
 #include "Token.h"
 
@@ -15,10 +15,12 @@ class Lexer {
 public:
     explicit Lexer(const QString& text);
 
-    // Every token of the text, ending with Tok::End.
+    // Every token of the text, ending with Tok::End (after a Tok::LexError at the first
+    // lexical error).
     std::vector<Token> tokenize();
 
 private:
+    void scan();
     QChar peek(qsizetype ahead = 0) const;
     bool atLineEnd(qsizetype at) const;
     int column() const { return int(pos_ - lineStart_); }
@@ -44,5 +46,7 @@ private:
 
 // The case-blind key of a name (Windows-1252 upper case).
 QString foldName(const QString& name);
+// The value of a hexadecimal digit (either case), -1 for any other character.
+int hexDigit(QChar c);
 
 } // namespace zv::vbs

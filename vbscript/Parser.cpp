@@ -29,7 +29,13 @@ void Parser::enterNesting() {
 
 const Token& Parser::peekTok(size_t ahead) const {
     size_t at = pos_ + ahead;
-    return at < tokens_.size() ? tokens_[at] : tokens_.back();
+    const Token& t = at < tokens_.size() ? tokens_[at] : tokens_.back();
+    if (t.kind == Tok::LexError) lexicalError(t);
+    return t;
+}
+
+void Parser::lexicalError(const Token& t) {
+    throw SyntaxErrorException{SyntaxError{t.value.rawLong(), t.text, t.line, t.column}};
 }
 
 bool Parser::accept(Tok k) {

@@ -23,9 +23,16 @@ public:
 
 private:
     // ---- token access ----
-    const Token& tok() const { return tokens_[pos_]; }
+    // The current token; reaching a lexical error raises it.
+    const Token& tok() const {
+        const Token& t = tokens_[pos_];
+        if (t.kind == Tok::LexError) [[unlikely]]
+            lexicalError(t);
+        return t;
+    }
     const Token& peekTok(size_t ahead = 1) const;
-    Tok kind() const { return tokens_[pos_].kind; }
+    Tok kind() const { return tok().kind; }
+    [[noreturn]] static void lexicalError(const Token& t);
     bool at(Tok k) const { return kind() == k; }
     bool accept(Tok k);
     const Token& expect(Tok k, int errorNumber);

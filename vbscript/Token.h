@@ -17,6 +17,10 @@ enum class Tok : uint8_t {
     Number,  // numeric literal
     String,  // string literal
     Date,    // #date# literal
+    // A lexical error (an invalid character, an unterminated string...): the last token before
+    // End, holding the error's number (value), text and position, so that it is reported only
+    // when the parser reaches it and an earlier syntax error is reported first.
+    LexError,
     // punctuation and operators
     LParen,
     RParen,

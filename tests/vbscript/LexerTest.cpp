@@ -16,15 +16,14 @@ std::vector<Token> lex(const char* text) {
     return Lexer(QString::fromUtf8(text)).tokenize();
 }
 
+// The lexical error that ends the tokens (0 for none).
 int lexError(const char* text, int* line = nullptr, int* column = nullptr) {
-    try {
-        lex(text);
-    } catch (const SyntaxErrorException& e) {
-        if (line) *line = e.error.line;
-        if (column) *column = e.error.column;
-        return e.error.number;
-    }
-    return 0;
+    const std::vector<Token> t = lex(text);
+    if (t.size() < 2 || t[t.size() - 2].kind != Tok::LexError) return 0;
+    const Token& e = t[t.size() - 2];
+    if (line) *line = e.line;
+    if (column) *column = e.column;
+    return e.value.rawLong();
 }
 
 struct NumberCase {

@@ -52,6 +52,9 @@ TEST_F(DefinitionScript, SampleReadAndBuiltWithTheScriptEngine) {
     // The second script replaced the first one's code.
     EXPECT_EQ(toText(eval("LicSeg(2)")), QStringLiteral("PASTA"));
     EXPECT_EQ(toDouble(eval("Instalar()")), 1);
+    // Scripts of the wizard can create a Scripting.Dictionary.
+    EXPECT_EQ(toText(eval("TypeName(CreateObject(\"Scripting.Dictionary\"))")),
+              QStringLiteral("Dictionary"));
 
     const PagDef& first = engine.pageTable()[1];
     EXPECT_EQ(first.Tra[TraSeg].POS, QStringLiteral("420, 467"));

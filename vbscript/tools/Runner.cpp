@@ -1,6 +1,7 @@
 #include "Runner.h"
 
 #include "Convert.h"
+#include "Dictionary.h"
 #include "RunnerHosts.h"
 #include "ScriptControl.h"
 
@@ -39,6 +40,7 @@ QString procedureText(const DispatchPtr& p) {
 class Runner {
 public:
     Runner() {
+        addDictionaryClass(*engine_.objectRegistry());
         out_ = makeOutputHost([this](const QString& s) { print(s); });
         tst_ = makeTestHost();
         addHosts();

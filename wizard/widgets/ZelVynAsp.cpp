@@ -1,6 +1,7 @@
 #include "ZelVynAsp.h"
 
 #include "ApiDec.h"
+#include "Dictionary.h"
 #include "PageControls.h"
 #include "Twips.h"
 #include "VbCommandButton.h"
@@ -24,6 +25,8 @@ constexpr int kButtonTop = 443;
 
 ZelVynAsp::ZelVynAsp(QWidget* parent)
     : VbForm(parent), scVbs_(std::make_shared<vbs::ScriptControl>()) {
+    // Scripts may create the one Windows class the engine offers.
+    vbs::addDictionaryClass(*scVbs_->objectRegistry());
     setName(QStringLiteral("ZelVynAsp"));
     setCaption(QStringLiteral("ZelVyn"));
     setWindowFlag(Qt::WindowMaximizeButtonHint, false);
