@@ -164,10 +164,7 @@ pid_t ChildProcesses::start(const QStringList& argv, int& err) {
         err = rc;
         return 0;
     }
-    if (const qsizetype at = ended_.indexOf(pid); at >= 0) { // a reused process id
-        ended_.removeAt(at);
-        codes_.removeAt(at);
-    }
+    forgetEnd(pid); // a reused process id
     running_.append(pid);
     return pid;
 }
@@ -176,13 +173,16 @@ bool ChildProcesses::isChild(pid_t pid) const {
     return running_.contains(pid);
 }
 
-void ChildProcesses::recordEnd(pid_t pid, std::optional<int> status) {
-    running_.removeAll(pid);
-    const qsizetype at = ended_.indexOf(pid);
-    if (at >= 0) {
+void ChildProcesses::forgetEnd(pid_t pid) {
+    if (const qsizetype at = ended_.indexOf(pid); at >= 0) {
         ended_.removeAt(at);
         codes_.removeAt(at);
     }
+}
+
+void ChildProcesses::recordEnd(pid_t pid, std::optional<int> status) {
+    running_.removeAll(pid);
+    forgetEnd(pid);
     std::optional<int> code;
     if (status) code = WIFEXITED(*status) ? WEXITSTATUS(*status) : -1;
     ended_.append(pid);

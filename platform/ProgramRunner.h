@@ -69,6 +69,8 @@ private:
     // come here), so that every later wait and status check on pid knows it has ended, and
     // how (status: the wait status, when this process reaped it).
     void recordEnd(pid_t pid, std::optional<int> status);
+    // Drops what is remembered of an ended pid.
+    void forgetEnd(pid_t pid);
     bool hasEnded(pid_t pid) const;
 
     QList<pid_t> running_; // started here, not reaped yet
