@@ -7,6 +7,7 @@
 #include "Text.h"
 #include "TxtGlb.h"
 
+#include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QRegularExpression>
@@ -205,6 +206,11 @@ QString prtDeviceUri(const QString& port) {
     return {};
 }
 
+QString prtPortFile(const QString& port) {
+    const QString p = Trim(port);
+    return p.startsWith(u'/') ? p : QString();
+}
+
 QString prtPortName(const QString& deviceUri) {
     if (deviceUri.startsWith(QLatin1String("file:"), Qt::CaseInsensitive)) {
         const QUrl url(deviceUri);
@@ -317,6 +323,8 @@ void PorIns(const QString& port, int& ok) {
     // Read, added to and written back under the list's lock, so that two processes adding ports
     // at once keep both; written whole or not at all (a full disk keeps the old list).
     const QString listFile = prtPortListFile();
+    // The data folder of an account that has none yet.
+    QDir().mkpath(QFileInfo(listFile).absolutePath());
     file::FileLock lock;
     if (const int e = lock.lock(listFile)) {
         setError(e);

@@ -61,6 +61,9 @@ QString ErrApiTx(int code);
 
 // The device URI of a port text; "" when it names no device.
 QString prtDeviceUri(const QString& port);
+// The file a port names by its path (an absolute path), "" for any other port (a device URI,
+// "NUL", a text that names no device).
+QString prtPortFile(const QString& port);
 // The port name of a device URI (the path of a file: URI, else the URI).
 QString prtPortName(const QString& deviceUri);
 // Whether CUPS accepts name as a printer name.

@@ -242,10 +242,11 @@ Variant SupVynVbs::FxPrtPdfIns(const Variant& printer, const Variant& port, cons
         portName = argText(port);
         model = argText(driver);
     });
-    // A port named by a file path gets its folder.
+    // A port named by a file path gets its folder; a device URI names no folder.
     vbTrap([&] {
+        const QString file = prtPortFile(portName);
         int res = 0;
-        DirCriPath(portName, res);
+        if (!file.isEmpty()) DirCriPath(file, res);
     });
     // A port that cannot be added is not reported: the printer's add then tells.
     vbTrap([&] {

@@ -10,9 +10,12 @@
 //
 // Records. Every write is one record: it takes the log's lock file (the log's path with the
 // extension "lck"; see loglayout::lockPathOf), opens the log for appending, writes the whole
-// record with one write and releases the lock, deleting the lock file while still holding it.
-// The lock is tried 20 times, 100 ms apart (the event pump runs in each pause, never while the
-// lock is held); a log that stays locked drops the record without a message. Whether a log gets
+// record with one write and releases the lock, deleting the lock file while still holding it
+// when it made it. A file that was at the lock path already (one the person keeps there, or one
+// a crashed writer left) is locked as it stands and never deleted, emptied or changed: records
+// are written as usual, and wait only while another writer holds a lock on it. The lock is
+// tried 20 times, 100 ms apart (the event pump runs in each pause, never while the lock is
+// held); a log that stays locked drops the record without a message. Whether a log gets
 // its title block or the blank lines that separate records is decided on its length under the
 // lock, so two programs never both write a title. A log that cannot be opened drops the record
 // and shows "Não foi possivel registar informação no ficheiro : " and its path, after the lock
@@ -21,8 +24,9 @@
 //
 // Files. The log and its lock file must be regular files: a symbolic link or anything else at
 // their path is refused, so in a shared folder nobody can send the records elsewhere. A new log
-// is UTF-8 with LF line ends; a log that exists keeps the encoding and line end it has. Lines
-// are written without their trailing blanks.
+// is UTF-8 with LF line ends; a log that exists keeps the encoding and line end it has (a log
+// the user may append to but not read is appended to in UTF-8 with LF). Lines are written
+// without their trailing blanks.
 //
 // The line buffer (cmpIni, Cmp*, cmpReg) belongs to the caller: the writers that build their
 // own records (MsgGrpReg, ErrMsg, ...) never touch it. Each call keeps its file and lock in
@@ -80,9 +84,10 @@ public:
     // ---- Set-up ----
 
     // The default kinds (any others are forgotten), each in the temporary folder that
-    // DrvTmpPsq("V") finds (the bare file name when there is none): "INI" "LogIni.txt" level 1
-    // active, "ERR" "LogErr.txt" and "ACE" "LogAce.txt" level 1 inactive. clear 1 then clears
-    // the "INI" log without asking.
+    // DrvTmpPsq("V") finds, the temp folder (TMPDIR, else /tmp; the bare file name, in the
+    // current folder, when files cannot be made there): "INI" "LogIni.txt" level 1 active,
+    // "ERR" "LogErr.txt" and "ACE" "LogAce.txt" level 1 inactive. clear 1 then clears the "INI"
+    // log without asking.
     void PrpReg(int clear);
     // The program's identity: name, comments, major, minor, revision; version "major.minor.
     // revision".

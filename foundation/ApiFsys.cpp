@@ -170,34 +170,24 @@ void DrvLst(QString& list, const QString& filter) {
 }
 
 void DrvTmpPsq(const QString& mode, QString& drive, QString& dir) {
-    const QString m = UCase(Trim(mode));
     drive = QString();
     dir = QString();
-    // The drives in their order take the place of the letters C to Z.
-    const std::vector<MountedDrive> all = drives();
-    for (size_t i = 0; i < all.size() && i < 24; ++i) {
-        int type = 0;
-        QString text;
-        DrvTip(Variant(all[i].mountPoint), type, text);
-        if (type != 3) continue;
-        const QString tmp = FicPathJun(all[i].mountPoint, QStringLiteral("Tmp"));
-        if (m != QLatin1String("V")) {
-            drive = all[i].mountPoint;
-            dir = tmp;
-            return;
-        }
+    // Temporary files have one place here, whatever drive holds it: the temp folder (TMPDIR,
+    // else /tmp). A folder "Tmp" is never made at a drive's root, nor anything at the root of
+    // the file system (a temp folder that is the root counts as none).
+    const QString tmp = DirTmp();
+    if (tmp.isEmpty() || tmp == QLatin1String("/") || tmp == ficSep()) return;
+    if (UCase(Trim(mode)) == QLatin1String("V")) {
         const QString probe = FicPathJun(tmp, QStringLiteral("Tmp.xxx"));
         int ok = 0;
         FicCriTst(probe, ok);
-        if (!ok) continue;
+        if (!ok) return;
         int res = 0;
         FicEli(probe, res);
-        if (res == 0) {
-            drive = all[i].mountPoint;
-            dir = tmp;
-            return;
-        }
+        if (res != 0) return;
     }
+    drive = mountPointOf(drives(), tmp);
+    dir = tmp;
 }
 
 } // namespace zv

@@ -42,8 +42,11 @@ void DrvTipTx(int driveType, QString& code, QString& text);
 // The drives joined with ",": filter "A", "F", "R", "CD" or "RAM" keeps that code only, "HD"
 // fixed and remote drives, any other filter every drive.
 void DrvLst(QString& list, const QString& filter);
-// The first fixed drive for temporary files and its folder "Tmp"; mode "V" takes only a
-// drive on which a test file can be created and deleted there. "" and "" when none.
+// The folder for temporary files and its drive: the temp folder of DirTmp (TMPDIR, else /tmp;
+// temporary files have one place on this system, whatever drive holds it) and the mount point
+// that holds it. Mode "V" takes the folder only when a test file "Tmp.xxx" can be created and
+// deleted there. "" and "" when it does not qualify, or when the temp folder is the root of the
+// file system: nothing is ever made there.
 void DrvTmpPsq(const QString& mode, QString& drive, QString& dir);
 
 } // namespace zv

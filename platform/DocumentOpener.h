@@ -11,9 +11,10 @@ class DocumentOpener {
 public:
     virtual ~DocumentOpener() = default;
 
-    // Opens an existing file or folder, or a URL. False when nothing could be started.
+    // Opens an existing file or folder, or a URL. False when it was not opened: nothing could
+    // be started, or what was started reported failure.
     virtual bool open(const QString& target) = 0;
-    // Shows an existing text file for reading. False when nothing could be started.
+    // Shows an existing text file for reading. False as for open.
     virtual bool viewText(const QString& file) = 0;
 };
 

@@ -164,7 +164,7 @@ pid_t ChildProcesses::start(const QStringList& argv, int& err) {
         err = rc;
         return 0;
     }
-    ended_.removeAll(pid); // a reused process id
+    forgetEnd(pid); // a reused process id
     running_.append(pid);
     return pid;
 }
@@ -173,12 +173,30 @@ bool ChildProcesses::isChild(pid_t pid) const {
     return running_.contains(pid);
 }
 
-void ChildProcesses::recordEnd(pid_t pid) {
+void ChildProcesses::forgetEnd(pid_t pid) {
+    if (const qsizetype at = ended_.indexOf(pid); at >= 0) {
+        ended_.removeAt(at);
+        codes_.removeAt(at);
+    }
+}
+
+void ChildProcesses::recordEnd(pid_t pid, std::optional<int> status) {
     running_.removeAll(pid);
-    ended_.removeAll(pid);
+    forgetEnd(pid);
+    std::optional<int> code;
+    if (status) code = WIFEXITED(*status) ? WEXITSTATUS(*status) : -1;
     ended_.append(pid);
-    while (ended_.size() > kEndedKept)
+    codes_.append(code);
+    while (ended_.size() > kEndedKept) {
         ended_.removeFirst();
+        codes_.removeFirst();
+    }
+}
+
+std::optional<int> ChildProcesses::exitCode(pid_t pid) const {
+    const qsizetype at = ended_.indexOf(pid);
+    if (at < 0 || running_.contains(pid)) return std::nullopt;
+    return codes_.at(at);
 }
 
 bool ChildProcesses::hasEnded(pid_t pid) const {
@@ -191,9 +209,13 @@ bool ChildProcesses::reapIfEnded(pid_t pid) {
     do {
         r = ::waitpid(pid, &status, WNOHANG);
     } while (r < 0 && errno == EINTR);
-    // ECHILD: reaped by someone else, so ended all the same.
-    if (r == pid || (r < 0 && errno == ECHILD)) {
-        recordEnd(pid);
+    // ECHILD: reaped by someone else, so ended all the same (how, nobody can tell).
+    if (r == pid) {
+        recordEnd(pid, status);
+        return true;
+    }
+    if (r < 0 && errno == ECHILD) {
+        recordEnd(pid, std::nullopt);
         return true;
     }
     return false;
@@ -253,9 +275,10 @@ WaitResult ChildProcesses::wait(pid_t pid, qint64 timeoutMs) {
     if (!ended) return failed ? WaitResult::Failed : WaitResult::TimedOut;
     if (isChild(pid)) {
         int status = 0;
-        while (::waitpid(pid, &status, 0) < 0 && errno == EINTR) {
+        pid_t r;
+        while ((r = ::waitpid(pid, &status, 0)) < 0 && errno == EINTR) {
         }
-        recordEnd(pid);
+        recordEnd(pid, r == pid ? std::optional<int>(status) : std::nullopt);
     }
     return WaitResult::Ended;
 }

@@ -16,6 +16,7 @@
 
 #include <QString>
 #include <QStringList>
+#include <optional>
 #include <sys/types.h>
 
 namespace zv {
@@ -48,6 +49,11 @@ public:
     // True while the process runs. A child of ours that has ended is reaped here.
     bool isRunning(pid_t pid);
 
+    // How a child of ours that has ended (and was reaped by a wait or status check) ended: its
+    // exit code, or -1 when a signal ended it. Nothing while it runs, for a process that is no
+    // child of ours, and when something else reaped it.
+    std::optional<int> exitCode(pid_t pid) const;
+
     // Reaps every child of ours that has ended.
     void reap();
 
@@ -60,12 +66,16 @@ private:
     // Reaps pid when it has ended; true when it has.
     bool reapIfEnded(pid_t pid);
     // The one place a reap is recorded (the status check, the periodic reap and the waits all
-    // come here), so that every later wait and status check on pid knows it has ended.
-    void recordEnd(pid_t pid);
+    // come here), so that every later wait and status check on pid knows it has ended, and
+    // how (status: the wait status, when this process reaped it).
+    void recordEnd(pid_t pid, std::optional<int> status);
+    // Drops what is remembered of an ended pid.
+    void forgetEnd(pid_t pid);
     bool hasEnded(pid_t pid) const;
 
     QList<pid_t> running_; // started here, not reaped yet
     QList<pid_t> ended_;   // reaped, most recent last (a start that reuses the id drops it)
+    QList<std::optional<int>> codes_; // the exit code of each of ended_
 };
 
 } // namespace zv

@@ -77,14 +77,15 @@ QByteArray followLinks(const QByteArray& path) {
 }
 
 // Opens path with access (O_RDONLY, O_RDWR, ...) without following a symbolic link, creating a
-// missing file; the file must be a regular one. A file that exists is opened without O_CREAT,
-// since a folder that others may write refuses an O_CREAT open of another user's file; a
-// missing one is made with O_EXCL (one that another process made first is then opened).
-int openRegular(const QByteArray& path, int access, Fd& fd) {
+// missing file (unless create is false: ENOENT); the file must be a regular one. A file that
+// exists is opened without O_CREAT, since a folder that others may write refuses an O_CREAT open
+// of another user's file; a missing one is made with O_EXCL (one that another process made first
+// is then opened).
+int openRegular(const QByteArray& path, int access, Fd& fd, bool create = true) {
     const int flags = access | O_NOFOLLOW | O_CLOEXEC | O_NONBLOCK | O_NOCTTY;
     for (int round = 0; round < 16; ++round) {
         int f = ::open(path.constData(), flags);
-        if (f < 0 && errno == ENOENT) {
+        if (f < 0 && errno == ENOENT && create) {
             f = ::open(path.constData(), flags | O_CREAT | O_EXCL, 0666);
             if (f < 0 && errno == EEXIST) continue; // made (or deleted again) meanwhile
         }
@@ -183,7 +184,10 @@ int openReadFile(const QByteArray& path, Fd& fd) {
 }
 
 int openAppend(const QByteArray& path, Fd& fd) {
-    return openRegular(path, O_RDWR | O_APPEND, fd);
+    const int e = openRegular(path, O_RDWR | O_APPEND, fd);
+    // A file that may be appended to but not read is opened the way the write needs.
+    if (e == EACCES) return openRegular(path, O_WRONLY | O_APPEND, fd);
+    return e;
 }
 
 int readAll(int fd, QByteArray& out) {
@@ -578,6 +582,31 @@ private:
     bool armed_ = false;
 };
 
+// Same file: same device and inode.
+bool sameFile(const struct stat& a, const struct stat& b) {
+    return a.st_dev == b.st_dev && a.st_ino == b.st_ino;
+}
+
+// Makes the missing lock file path already locked through fd: the new file is locked before it
+// gets its name, so that no other taker can lock it first (and then leave it behind, not having
+// made it). 0, EEXIST when a file appeared at path meanwhile, or the errno of the failure.
+int makeLocked(const QByteArray& path, Fd& fd) {
+    ReplaceOptions options;
+    options.followLinks = false;
+    options.noReplace = true;
+    Replacement made(path, options);
+    made.setTargetMissing();
+    if (const int e = made.open()) return e;
+    // A descriptor of its own on the same open file: it keeps the lock after commit closes the
+    // replacement's.
+    Fd held(::fcntl(made.fd(), F_DUPFD_CLOEXEC, 0));
+    if (!held.isOpen()) return errno;
+    if (::flock(held.get(), LOCK_EX | LOCK_NB) != 0) return errno;
+    if (const int e = made.commit()) return e;
+    fd = std::move(held);
+    return 0;
+}
+
 } // namespace
 
 int FileLock::take(const QByteArray& path, bool wait) {
@@ -585,16 +614,23 @@ int FileLock::take(const QByteArray& path, bool wait) {
     // lock: the next holder makes a new file at the path. Let it go and take the new file's.
     for (int round = 0; round < 64; ++round) {
         Fd fd;
-        if (const int e = openRegular(path, O_RDONLY, fd)) return e;
-        if (::flock(fd.get(), LOCK_EX | (wait ? 0 : LOCK_NB)) != 0)
-            return errno == EWOULDBLOCK ? EWOULDBLOCK : errno;
+        bool made = false;
+        int e = openRegular(path, O_RDONLY, fd, false);
+        if (e == ENOENT) {
+            e = makeLocked(path, fd);
+            if (e == EEXIST) continue; // made by another taker meanwhile: lock that one
+            made = e == 0;
+        } else if (e == 0 && ::flock(fd.get(), LOCK_EX | (wait ? 0 : LOCK_NB)) != 0) {
+            e = errno == EWOULDBLOCK ? EWOULDBLOCK : errno;
+        }
+        if (e) return e;
         struct stat held {};
         struct stat now {};
         if (::fstat(fd.get(), &held) != 0) return errno;
-        if (::lstat(path.constData(), &now) == 0 && now.st_dev == held.st_dev &&
-            now.st_ino == held.st_ino) {
+        if (::lstat(path.constData(), &now) == 0 && sameFile(now, held)) {
             fd_ = std::move(fd);
             path_ = path;
+            made_ = made;
             return 0;
         }
     }
@@ -640,11 +676,17 @@ void FileLock::unlock() {
     // Closing the only descriptor of the open file description releases its lock.
     fd_.reset();
     path_.clear();
+    made_ = false;
 }
 
 void FileLock::unlockAndRemove() {
     if (!fd_.isOpen()) return;
-    ::unlink(path_.constData());
+    // Only the file this lock made, and only while it is still the one at the path.
+    struct stat held {};
+    struct stat now {};
+    if (made_ && ::fstat(fd_.get(), &held) == 0 && ::lstat(path_.constData(), &now) == 0 &&
+        sameFile(held, now))
+        ::unlink(path_.constData());
     unlock();
 }
 

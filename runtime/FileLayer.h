@@ -85,10 +85,11 @@ int openRead(const QByteArray& path, Fd& fd, bool followLinks = true);
 int openReadFile(const QByteArray& path, Fd& fd);
 // Reads what is left of the file into out (appended). 0 or errno.
 int readAll(int fd, QByteArray& out);
-// Opens path for appending (and for reading what it holds), creating it (0666 less the umask)
-// when missing. A symbolic link is refused (ELOOP), and so is anything but a regular file
-// (EISDIR for a folder, EINVAL for anything else), so that in a folder others may write nobody
-// can send the writes elsewhere. 0 or errno.
+// Opens path for appending (and for reading what it holds, where the file's permissions let this
+// process read it; else for appending only), creating it (0666 less the umask) when missing. A
+// symbolic link is refused (ELOOP), and so is anything but a regular file (EISDIR for a folder,
+// EINVAL for anything else), so that in a folder others may write nobody can send the writes
+// elsewhere. 0 or errno.
 int openAppend(const QByteArray& path, Fd& fd);
 // The whole content of path. 0 or errno (ENOENT: no such file).
 int readFile(const QString& path, QByteArray& out);
@@ -221,11 +222,15 @@ constexpr int kLockWaitMs = 30000;
 // holder starts do not hold it too.
 //
 // The lock file is opened without following a symbolic link (ELOOP) and must be a regular file
-// (EISDIR for a folder, EINVAL for anything else), created (0666 less the umask) when missing;
-// it is opened for reading only, so a lock file that another user made can be locked as well.
-// A lock file may be deleted while held (unlockAndRemove): a taker whose lock lands on a file
-// that is no longer the one at the path lets it go and tries again on the new one, so a
-// deleted file never counts as held.
+// (EISDIR for a folder, EINVAL for anything else); it is opened for reading only, so a lock file
+// that another user made can be locked as well. A missing lock file is made (0666 less the
+// umask) already locked: it gets its name only once its maker holds it, so no other taker can
+// lock it first. A lock file that was there already is locked as it stands: its content,
+// permissions and times are never changed.
+// A lock file may be deleted while held (unlockAndRemove), and only by the lock that made it: a
+// file found at the path (the person's own file, or one a crashed holder left) stays. A taker
+// whose lock lands on a file that is no longer the one at the path lets it go and tries again on
+// the new one, so a deleted file never counts as held.
 //
 // Waiting: lock and lockFile queue in the kernel, bounded so that a process that keeps the
 // lock cannot hang this one (the end of the wait is told to the waiting thread by the
@@ -252,9 +257,10 @@ public:
                     const std::function<void()>& pause = {});
     // Releases the lock (the lock file stays).
     void unlock();
-    // Deletes the lock file while still holding it, then releases the lock: between holders no
-    // lock file is left. A folder that refuses the deletion (another user's file in a sticky
-    // folder) leaves it, which is harmless.
+    // Deletes the lock file while still holding it, when this lock made it, then releases the
+    // lock: between holders no lock file of theirs is left. A lock file that was there before is
+    // left as it is; so is one that a folder refuses to delete (another user's file in a sticky
+    // folder), which is harmless.
     void unlockAndRemove();
     bool locked() const { return fd_.isOpen(); }
 
@@ -267,6 +273,7 @@ private:
 
     Fd fd_;
     QByteArray path_;
+    bool made_ = false;
 };
 
 } // namespace zv::file

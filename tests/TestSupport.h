@@ -91,6 +91,10 @@ protected:
 // child did not exit normally). Assertions made there do not reach the test: body tells what
 // failed through its result.
 int runInChild(const std::function<int()>& body);
+// Ends (SIGKILL) the child processes of this process whose command line holds word as the
+// program or one of its arguments, and waits until they are gone: for a test whose wait for a
+// program it started ran out, so that nothing it started outlives it. The number ended.
+int endChildren(const QString& word);
 // The result runUnprivileged gives when the child could not give up root.
 inline constexpr int kCannotDropPrivileges = 124;
 // Runs body as runInChild does, as a user without privileges: run as root, the child first

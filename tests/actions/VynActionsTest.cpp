@@ -101,8 +101,11 @@ TEST_F(VynActions, ProgramsStartedAndWaitedFor) {
         EXPECT_EQ(ctx.headless().pump->pumpCount() > 1, mode.contains(u"-2")) << mode.toStdString();
     }
     EXPECT_EQ(engine.calls.last(), u"Pgm String"_s); // the mode as the script gave it
-    EXPECT_EQ(typed(u"Vyn.FxShell("_s + q(child + u" sleep 3000 x"_s) + u", 0.3)"_s),
+    const QString late = path(u"late"_s);
+    EXPECT_EQ(typed(u"Vyn.FxShell("_s + q(child + u" sleep 3000 "_s + late) + u", 0.3)"_s),
               u"Integer:0"_s); // timed out
+    EXPECT_EQ(endChildren(late), 1);
+    EXPECT_FALSE(exists(late));
     EXPECT_TRUE(exists(path(u"started"_s)));
 }
 

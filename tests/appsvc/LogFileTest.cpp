@@ -91,29 +91,28 @@ TEST_F(LogFile, AnAccessLogAsItIsWritten) {
     EXPECT_EQ(zvtest::namesIn(temp.path(u"Logs"_s)), QStringList{u"LogAce.txt"_s});
 }
 
-TEST_F(LogFile, DefaultKindsLiveInTheTemporaryFolderOfTheFirstFixedDrive) {
-    const QString drive = temp.path(u"drive"_s);
-    QDir().mkpath(drive);
-    ctx->setMountTableFile(
-        temp.write(u"mounts"_s, "/dev/zvtest " + drive.toUtf8() + " ext4 rw 0 0\n"));
+TEST_F(LogFile, DefaultKindsLiveInTheTemporaryFolder) {
+    const QString tmp = temp.path(u"tmp"_s);
+    QDir().mkpath(tmp);
+    ctx->setTempFolder(tmp);
     SupLogReg log;
     log.PrpReg(0);
     ASSERT_EQ(log.kindCount(), 3);
     const RegLogTip* ini = log.kind(u" ini "_s);
     ASSERT_NE(ini, nullptr);
-    EXPECT_EQ(ini->Fic, drive + u"/Tmp/LogIni.txt"_s);
-    EXPECT_EQ(ini->Lck, drive + u"/Tmp/LogIni.lck"_s);
+    EXPECT_EQ(ini->Fic, tmp + u"/LogIni.txt"_s);
+    EXPECT_EQ(ini->Lck, tmp + u"/LogIni.lck"_s);
     EXPECT_EQ(ini->Des, u"Registo de Inicialização");
     EXPECT_EQ(ini->Niv, 1);
     EXPECT_EQ(ini->Act, 1);
     EXPECT_EQ(log.kind(u"ERR"_s)->Act, 0);
-    EXPECT_EQ(log.kind(u"ACE"_s)->Fic, drive + u"/Tmp/LogAce.txt"_s);
+    EXPECT_EQ(log.kind(u"ACE"_s)->Fic, tmp + u"/LogAce.txt"_s);
 
     // Only an active kind is written to.
     log.MsgGrpReg(u"ERR"_s, u"não"_s);
     log.RegIniMsg(u"sim"_s);
     EXPECT_FALSE(QFile::exists(log.kind(u"ERR"_s)->Fic));
-    EXPECT_EQ(zvtest::namesIn(drive + u"/Tmp"_s), QStringList{u"LogIni.txt"_s});
+    EXPECT_EQ(zvtest::namesIn(tmp), QStringList{u"LogIni.txt"_s});
     int ok = -1;
     log.CmpRtx(u"x"_s);
     log.cmpReg(u"ERR"_s, ok);

@@ -217,27 +217,29 @@ TEST_F(Drives, MountPointOfAPath) {
     EXPECT_EQ(mountPointOf(drives, "relative"), "");
 }
 
-TEST_F(Drives, TemporaryDriveSkipsOneThatCannotBeWritten) {
-    const QString blocker = tmp.write("blocker", "a file, so nothing can be made below it");
-    QDir().mkpath(tmp.path("good"));
-    tmp.write("mounts", QString("/dev/x1 %1 ext4 rw 0 0\n/dev/x2 %2 ext4 rw 0 0\n"
-                                "tmpfs %3 tmpfs rw 0 0\n")
-                            .arg(blocker, tmp.path("good"), tmp.path("ram"))
-                            .toUtf8());
+TEST_F(Drives, TemporaryFolderIsTheTempFolderWhereFilesCanBeMade) {
+    const QString good = tmp.path("good");
+    tmp.write("mounts", QString("/dev/x1 %1 ext4 rw 0 0\n").arg(tmp.path()).toUtf8());
     ctx->setMountTableFile(tmp.path("mounts"));
-    QString drive, dir;
-    DrvTmpPsq("", drive, dir);
-    EXPECT_EQ(drive, blocker);
-    EXPECT_EQ(dir, blocker + "/Tmp");
-    DrvTmpPsq(" v ", drive, dir);
-    EXPECT_EQ(drive, tmp.path("good"));
-    EXPECT_EQ(dir, tmp.path("good/Tmp"));
-    EXPECT_TRUE(QFileInfo(dir).isDir()); // the folder stays
-    EXPECT_FALSE(QFileInfo::exists(dir + "/Tmp.xxx"));
-    ctx->setMountTableFile(tmp.path("none"));
-    DrvTmpPsq("V", drive, dir);
-    EXPECT_EQ(drive, "");
-    EXPECT_EQ(dir, "");
+    const QString blocker = tmp.write("blocker", "a file, so nothing can be made below it");
+    struct Case {
+        QString tempFolder, mode, drive, dir;
+    } cases[] = {
+        {good, " v ", tmp.path(), good},
+        {blocker, "", tmp.path(), blocker}, // not tried without "V"
+        {blocker, "V", "", ""},
+        {"/", "", "", ""}, // nothing at the root
+        {"/", "V", "", ""},
+    };
+    for (const Case& c : cases) {
+        ctx->setTempFolder(c.tempFolder);
+        QString drive = "?", dir = "?";
+        DrvTmpPsq(c.mode, drive, dir);
+        EXPECT_EQ(drive, c.drive) << c.tempFolder.toStdString() << c.mode.toStdString();
+        EXPECT_EQ(dir, c.dir) << c.tempFolder.toStdString() << c.mode.toStdString();
+    }
+    EXPECT_TRUE(QFileInfo(good).isDir()); // the folder stays, the test file goes
+    EXPECT_FALSE(QFileInfo::exists(good + "/Tmp.xxx"));
 }
 
 TEST_F(Drives, SystemFoldersAreNeverEmpty) {

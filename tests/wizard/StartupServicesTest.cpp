@@ -52,6 +52,7 @@ TEST_F(StartupProgramStart, Modes) {
     clock.start();
     EXPECT_EQ(CInt(PgmExeEsp(QStringLiteral("sleep 3"), Variant(1.0))), 0); // time limit
     EXPECT_LT(clock.elapsed(), 2500);
+    EXPECT_EQ(endChildren(QStringLiteral("sleep")), 1);
 }
 
 TEST_F(StartupProgramStart, OtherModesOpenTheDocument) {
