@@ -14,7 +14,8 @@
 //
 // The walk never acts on its starting folder, skips folders whose name begins with "." (it
 // neither acts on nor enters them) and acts on such files; it matches files against the
-// pattern (Windows wildcards, case-blind; an empty pattern matches no file). A folder's path is
+// pattern (Windows wildcards, case-blind; an empty pattern matches no file; a file named exactly
+// as a pattern with "*" or "?" is written is, in its folder, that file alone). A folder's path is
 // given with a trailing separator. A symbolic link is never entered and counts as a file; an
 // attribute change leaves it and what it points to alone. Each folder is read whole and closed
 // before the walk goes deeper. A folder that cannot be read is skipped; a failing attribute
