@@ -239,10 +239,13 @@ void Engine::plan() {
             planErrorPath_ = p;
             return;
         }
-        if (!hasWildcard(name)) {
-            struct stat st {};
-            if (::lstat(p.constData(), &st) != 0) {
-                planError_ = file::errorNumber(errno, fsys::text(p));
+        // "*" and "?" are ordinary characters of a Linux name: a source that exists as written
+        // is that entry alone; only one that does not is a pattern.
+        struct stat st {};
+        const int missing = ::lstat(p.constData(), &st) == 0 ? 0 : errno;
+        if (!missing || !hasWildcard(name)) {
+            if (missing) {
+                planError_ = file::errorNumber(missing, fsys::text(p));
                 planErrorPath_ = p;
                 return;
             }

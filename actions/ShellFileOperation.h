@@ -6,7 +6,8 @@
 // What the operation does:
 // - A source is a path, or a path whose last name holds the wildcards "*" and "?" (matched as
 //   Windows does, without regard to case; "*.*" and "*" match every name, dot-files too). With
-//   FilesOnly a pattern takes files only.
+//   FilesOnly a pattern takes files only. On Linux "*" and "?" are also ordinary characters of
+//   a name: a source that exists as written is that entry alone, never a pattern.
 // - One destination: the folder that receives the sources when there are several, when the
 //   source is a pattern or when it names an existing folder (it is created, after the
 //   confirmation unless NoConfirmMkDir or NoConfirmation); otherwise the new name of the single

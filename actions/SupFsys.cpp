@@ -154,9 +154,20 @@ bool readLevel(const QByteArray& dir, const QString& pattern, std::vector<QByteA
     if (fsys::readFolder(dir, entries) != 0) return false;
     // "*.*" and "*" take every file: no name needs to be made a text to be matched.
     const bool everyFile = pattern == u"*.*" || pattern == u"*";
+    // "*" and "?" are ordinary characters of a Linux name: a file named exactly as the pattern
+    // is written is that file alone.
+    const QByteArray literal = pattern.contains(u'*') || pattern.contains(u'?')
+                                   ? QFile::encodeName(pattern)
+                                   : QByteArray();
+    bool literalFound = false;
     for (const fsys::Entry& e : entries) {
         if (e.folder) {
             if (!e.name.startsWith('.')) folders.push_back(e.name);
+        } else if (literalFound) {
+            continue;
+        } else if (!literal.isEmpty() && e.name == literal) {
+            files.assign(1, e.name);
+            literalFound = true;
         } else if (everyFile ||
                    (!pattern.isEmpty() && ficNameMatches(fsys::text(e.name), pattern))) {
             files.push_back(e.name);

@@ -14,7 +14,8 @@
 //
 // The walk never acts on its starting folder, skips folders whose name begins with "." (it
 // neither acts on nor enters them) and acts on such files; it matches files against the
-// pattern (Windows wildcards, case-blind; an empty pattern matches no file). A folder's path is
+// pattern (Windows wildcards, case-blind; an empty pattern matches no file; a file named exactly
+// as a pattern with "*" or "?" is written is, in its folder, that file alone). A folder's path is
 // given with a trailing separator. A symbolic link is never entered and counts as a file; an
 // attribute change leaves it and what it points to alone. Each folder is read whole and closed
 // before the walk goes deeper. A folder that cannot be read is skipped; a failing attribute
@@ -27,12 +28,14 @@
 
 #include "Dispatch.h"
 #include "FsysAttr.h"
+#include "SupFsysShr.h"
 #include "Variant.h"
 
 #include <QByteArray>
 #include <QString>
 #include <QStringList>
 #include <cstdint>
+#include <vector>
 
 namespace zv {
 
@@ -57,7 +60,10 @@ public:
     int CbkSit = 0;
     // The result limit of the file search (0: no limit); each search sets it.
     double PsqMax = 1000;
-    // The Samba configuration that names this machine's shares.
+    // Where this machine's file server is asked for its shares ("address" or "address:port"),
+    // whatever name this machine is given by.
+    QString UncSmbLoc = QStringLiteral("127.0.0.1");
+    // The Samba configuration that gives the folders of this machine's shares.
     QString UncSmbCnf = QStringLiteral("/etc/samba/smb.conf");
 
     void FxIni();
@@ -100,27 +106,33 @@ public:
 
     // ---- Network paths ----
 
+    // This machine is named by "" (for UncShares), its computer name or host name, "localhost"
+    // or one of its addresses; whatever the name, its shares are those its running file server
+    // lists when asked at UncSmbLoc (as a guest), with their folders from UncSmbCnf. With no
+    // server running it has none.
+    //
     // unc: path itself when it begins with two separators; else the network path of a local
     // absolute path, from the mount that holds it (the longest mount point): a cifs/smb3 mount
     // gives its source "//server/share" + the rest, an nfs mount "server:/export" gives
     // "//server/export" + the rest; on any other mount, a path in the folder of a disk share of
-    // this machine (the first in UncSmbCnf) gives "//" + computer name + "/" + share + the rest;
-    // else "". ok 1, and unc without a trailing separator, when unc is a network path; else 0.
+    // this machine (the first in UncSmbCnf that its server lists) gives "//" + computer name +
+    // "/" + share + the rest; else "". ok 1, and unc without a trailing separator, when unc is a
+    // network path; else 0.
     void UncCnv(const QString& path, QString& unc, int& ok);
     // ok 1 when path begins with two separators, else 0.
     void UncOk(const QString& path, int& ok);
     // exists 1 when the server-and-share part of the network path ("//server/share", the whole
     // path when it ends at the share) is mounted here from a cifs/smb3 or nfs server, on a mount
-    // point that is a folder, or is a disk share of this machine (UncSmbCnf) whose folder exists;
-    // else 0 (also for a path that is no network path). isUnc as UncOk.
+    // point that is a folder, or is a disk share that this machine's server lists (and whose
+    // folder, where UncSmbCnf names one, exists); else 0 (also for a path that is no network
+    // path). isUnc as UncOk.
     void UncExi(const QString& path, int& exists, int& isUnc);
     // The shares of server ("" this machine): list(0..2, 0..n), row 0 empty, each row the type
-    // text ("HD" disk, "PRT" printer, "DEV" device, "IPC"), the share name and its local path.
-    // This machine's shares are the sections of UncSmbCnf that have a path (not [global],
-    // [homes] or [printers]; "PRT" when printable), then "IPC$"; no configuration gives n 0.
-    // Another server ("name", "name:port", "//name") is asked as a guest over SMB, and given
-    // 5 seconds in all to answer; its shares have no local path. A server that cannot be asked
-    // (a name with a character no host name has, no answer in time, a refusal) gives n 0.
+    // text ("HD" disk, "PRT" printer, "DEV" device, "IPC"), the share name and its local path
+    // (this machine's shares only). Any server ("name", "name:port", "//name") is asked as a
+    // guest over SMB, and given 5 seconds in all to answer. A server that cannot be asked (a
+    // name with a character no host name has, no answer in time, a refusal, none running)
+    // gives n 0.
     void UncShares(const QString& server, Variant& list, int& n);
 
 private:
@@ -160,6 +172,9 @@ private:
     void callBack(const QString& member, int64_t count, const QString& kind, const QString& path);
 
     QString UncCnvDrv(const QString& path);
+    // The shares server lists; this machine's asked at UncSmbLoc, with their folders. False
+    // when the server cannot be asked.
+    bool UncShrLst(const QString& server, std::vector<unc::ShareRecord>& shares) const;
 
     // The search's result list: element 0 "", then the paths found.
     QStringList psqLst_;

@@ -2,14 +2,18 @@
 
 #include <QFile>
 #include <QStringList>
+#include <QSysInfo>
 
 #include <libsmbclient.h>
 
+#include <arpa/inet.h>
 #include <cerrno>
 #include <chrono>
 #include <csignal>
 #include <cstring>
 #include <fcntl.h>
+#include <ifaddrs.h>
+#include <netinet/in.h>
 #include <optional>
 #include <poll.h>
 #include <string>
@@ -127,7 +131,83 @@ bool configShares(const QString& configFile, std::vector<ShareRecord>& shares) {
     return true;
 }
 
-// ---- Another server: SMB through libsmbclient ----
+// ---- Names of this machine ----
+
+void splitServer(const QString& server, QString& host, QString& port) {
+    QString name = server.trimmed();
+    if (name.startsWith(QLatin1String("//")) || name.startsWith(QLatin1String("\\\\")))
+        name = name.mid(2);
+    if (name.endsWith(u'/') || name.endsWith(u'\\')) name.chop(1);
+    port.clear();
+    if (name.startsWith(u'[')) {
+        // "[address]" or "[address]:port".
+        const qsizetype close = name.indexOf(u']');
+        host = close < 0 ? name.mid(1) : name.mid(1, close - 1);
+        if (close >= 0 && name.mid(close + 1, 1) == u":") port = name.mid(close + 2);
+        return;
+    }
+    // One colon parts a name from its port; more are those of a bare IPv6 address.
+    if (name.count(u':') == 1) {
+        host = name.section(u':', 0, 0);
+        port = name.section(u':', 1);
+    } else {
+        host = name;
+    }
+}
+
+namespace {
+
+// The addresses of this machine's network interfaces, each as the bytes of its address.
+std::vector<QByteArray> interfaceAddresses() {
+    std::vector<QByteArray> out;
+    ifaddrs* list = nullptr;
+    if (::getifaddrs(&list) != 0) return out;
+    for (const ifaddrs* a = list; a; a = a->ifa_next) {
+        if (!a->ifa_addr) continue;
+        if (a->ifa_addr->sa_family == AF_INET) {
+            const auto* in = reinterpret_cast<const sockaddr_in*>(a->ifa_addr);
+            out.emplace_back(reinterpret_cast<const char*>(&in->sin_addr), 4);
+        } else if (a->ifa_addr->sa_family == AF_INET6) {
+            const auto* in = reinterpret_cast<const sockaddr_in6*>(a->ifa_addr);
+            out.emplace_back(reinterpret_cast<const char*>(&in->sin6_addr), 16);
+        }
+    }
+    ::freeifaddrs(list);
+    return out;
+}
+
+} // namespace
+
+bool isThisMachine(const QString& host, const QString& computerName) {
+    const QString h = host.trimmed();
+    if (h.isEmpty()) return false;
+    const auto same = [&](const QString& name) {
+        return !name.isEmpty() && h.compare(name, Qt::CaseInsensitive) == 0;
+    };
+    if (same(computerName) || same(QSysInfo::machineHostName()) ||
+        same(QSysInfo::machineHostName().section(u'.', 0, 0)) ||
+        same(QStringLiteral("localhost")) ||
+        h.endsWith(QLatin1String(".localhost"), Qt::CaseInsensitive))
+        return true;
+    // An address: a loopback one, or one of this machine's interfaces.
+    const QByteArray text = h.toLatin1();
+    unsigned char bytes[16];
+    QByteArray address;
+    if (::inet_pton(AF_INET, text.constData(), bytes) == 1) {
+        if (bytes[0] == 127) return true;
+        address = QByteArray(reinterpret_cast<const char*>(bytes), 4);
+    } else if (::inet_pton(AF_INET6, text.constData(), bytes) == 1) {
+        address = QByteArray(reinterpret_cast<const char*>(bytes), 16);
+        if (address == QByteArray(15, '\0') + '\1') return true;
+    } else {
+        return false;
+    }
+    for (const QByteArray& own : interfaceAddresses())
+        if (own == address) return true;
+    return false;
+}
+
+// ---- A server: SMB through libsmbclient ----
 
 namespace {
 

@@ -1,6 +1,8 @@
 #pragma once
-// The share lists behind SupFsys's network paths: this machine's shares, read from its Samba
-// configuration, and the shares another server lists over SMB (libsmbclient, anonymous).
+// The share lists behind SupFsys's network paths: the shares a server lists over SMB
+// (libsmbclient, anonymous), this machine's own server as any other; the folders of this
+// machine's shares, which the server does not tell, from its Samba configuration; and whether
+// a server name names this machine.
 
 #include <QString>
 #include <cstdint>
@@ -27,6 +29,16 @@ QString shareTypeText(uint32_t type);
 // Parameter names are compared as Samba does (case and blanks do not matter); "\" at the end
 // of a line continues it. False, and no shares, when the file cannot be read.
 bool configShares(const QString& configFile, std::vector<ShareRecord>& shares);
+
+// A server text split into its host and its port ("" when it gives none): "name",
+// "name:port", "[address]:port" or a bare IPv6 address, with "//" or "\\" before it and a separator
+// after it dropped.
+void splitServer(const QString& server, QString& host, QString& port);
+
+// Whether host names this machine: its computer name or its host name (without regard to
+// case), "localhost" (or a name under it), a loopback address or an address of one of its
+// network interfaces.
+bool isThisMachine(const QString& host, const QString& computerName);
 
 // The shares that server lists ("name", "name:port", "//name" or "\\name"), asked anonymously
 // through libsmbclient in a child process that is ended after timeoutMs at the latest. False,

@@ -74,7 +74,35 @@ std::vector<MountedDrive> mounts() {
                           apiFsysState().sysBlockFolder);
 }
 
+bool sameName(const QString& a, const QString& b) {
+    return a.compare(b, Qt::CaseInsensitive) == 0;
+}
+
 } // namespace
+
+bool SupFsys::UncShrLst(const QString& server, std::vector<unc::ShareRecord>& shares) const {
+    QString host, port;
+    unc::splitServer(server, host, port);
+    const bool here =
+        host.isEmpty() || unc::isThisMachine(host, ProcessContext::current().computerName());
+    if (!here) return unc::serverShares(server, kServerWaitMs, shares);
+    // This machine, by whatever name: its own server, asked where it listens (at the port the
+    // name gives, if any).
+    QString where = UncSmbLoc;
+    if (!port.isEmpty()) {
+        QString localHost, localPort;
+        unc::splitServer(UncSmbLoc, localHost, localPort);
+        where = (localHost.contains(u':') ? u'[' + localHost + u']' : localHost) + u':' + port;
+    }
+    if (!unc::serverShares(where, kServerWaitMs, shares)) return false;
+    // The folders it shares, which the server does not tell, from its configuration.
+    std::vector<unc::ShareRecord> configured;
+    unc::configShares(UncSmbCnf, configured);
+    for (unc::ShareRecord& s : shares)
+        for (const unc::ShareRecord& c : configured)
+            if (c.type == s.type && sameName(c.name, s.name)) s.path = c.path;
+    return true;
+}
 
 void SupFsys::UncOk(const QString& path, int& ok) {
     const QString sep = ficSep();
@@ -98,15 +126,23 @@ QString SupFsys::UncCnvDrv(const QString& path) {
         const QString net = mountNetworkPath(d);
         if (!net.isEmpty()) return withSep(net + restIn(path, mountPoint).value_or(QString()));
     }
-    // Not on a network mount: a folder this machine shares, the first share that holds it.
+    // Not on a network mount: a folder that this machine's running server shares, the first
+    // disk share (in the order of its configuration) that holds it.
     const QString host = ProcessContext::current().computerName();
     if (host.isEmpty()) return {};
-    std::vector<unc::ShareRecord> shares;
-    unc::configShares(UncSmbCnf, shares);
-    for (const unc::ShareRecord& s : shares) {
-        if (s.type != 0) continue;
-        if (const auto rest = restIn(path, s.path))
-            return withSep(QStringLiteral("//") + host + u'/' + s.name + *rest);
+    std::vector<unc::ShareRecord> configured;
+    unc::configShares(UncSmbCnf, configured);
+    std::vector<unc::ShareRecord> holding;
+    for (const unc::ShareRecord& s : configured)
+        if (s.type == 0 && restIn(path, s.path)) holding.push_back(s);
+    std::vector<unc::ShareRecord> served;
+    if (holding.empty() || !UncShrLst(QString(), served)) return {};
+    for (const unc::ShareRecord& s : holding) {
+        for (const unc::ShareRecord& on : served) {
+            if (on.type == 0 && sameName(on.name, s.name))
+                return withSep(QStringLiteral("//") + host + u'/' + on.name +
+                               *restIn(path, s.path));
+        }
     }
     return {};
 }
@@ -121,25 +157,28 @@ void SupFsys::UncExi(const QString& path, int& exists, int& isUnc) {
     QString server, share;
     serverAndShare(part, sep, server, share);
     if (server.isEmpty() || share.isEmpty()) return;
-    const auto same = [](const QString& a, const QString& b) {
-        return a.compare(b, Qt::CaseInsensitive) == 0;
-    };
     // Server and share names are case-blind.
     for (const MountedDrive& d : mounts()) {
         const QString net = mountNetworkPath(d);
         if (net.isEmpty()) continue;
         QString netServer, netShare;
         serverAndShare(net, QStringLiteral("/"), netServer, netShare);
-        if (same(netServer, server) && same(netShare, share) && QFileInfo(d.mountPoint).isDir()) {
+        if (sameName(netServer, server) && sameName(netShare, share) &&
+            QFileInfo(d.mountPoint).isDir()) {
             exists = 1;
             return;
         }
     }
-    if (!same(server, ProcessContext::current().computerName())) return;
+    // A disk share of this machine's running server (whose folder, where its configuration
+    // names one, is there).
+    QString host, port;
+    unc::splitServer(server, host, port);
+    if (!unc::isThisMachine(host, ProcessContext::current().computerName())) return;
     std::vector<unc::ShareRecord> shares;
-    unc::configShares(UncSmbCnf, shares);
+    if (!UncShrLst(server, shares)) return;
     for (const unc::ShareRecord& s : shares) {
-        if (s.type == 0 && same(s.name, share) && QFileInfo(s.path).isDir()) {
+        if (s.type == 0 && sameName(s.name, share) &&
+            (s.path.isEmpty() || QFileInfo(s.path).isDir())) {
             exists = 1;
             return;
         }
@@ -150,10 +189,7 @@ void SupFsys::UncShares(const QString& server, Variant& list, int& n) {
     n = 0;
     list = Variant::array({{0, 2}, {0, 0}});
     std::vector<unc::ShareRecord> shares;
-    if (Trim(server).isEmpty())
-        unc::configShares(UncSmbCnf, shares);
-    else
-        unc::serverShares(server, kServerWaitMs, shares);
+    UncShrLst(server, shares);
     if (shares.empty()) return;
     list = Variant::array({{0, 2}, {0, int32_t(shares.size())}});
     VArray& rows = list.arrayMut();

@@ -115,9 +115,12 @@ Variant SupShf::FxRen(const QString&, const QString&) {
 
 Variant SupShf::FxCopArv(const QString& src, const QString& dst, int show) {
     if (show == 1) AspExe(1, 0);
-    QString dir, name;
-    FicDirNom(src, dir, name);
-    const bool pattern = name.contains(u'*') || name.contains(u'?');
+    // A name with "*" or "?" is a pattern only when no entry is named so as written.
+    QString dir, name, kind;
+    FicPathDirNom(src, dir, name);
+    int attr = 0;
+    FicTip(src, kind, attr);
+    const bool pattern = kind == QLatin1String("?") && (name.contains(u'*') || name.contains(u'?'));
     const QString source = pattern ? src : FicPathJun(src, QStringLiteral("*.*"));
     return Variant(int16_t(FxCop(source, dst).rawBoolean() ? -1 : 0));
 }
@@ -130,7 +133,7 @@ QString SupShf::pathKind(const QString& path, bool& pattern) const {
     if (kind != QLatin1String("?")) return kind;
     // An absent name whose extension is "*" ("*.*", "name.*") is a pattern.
     QString dir, name;
-    FicDirNom(path, dir, name);
+    FicPathDirNom(path, dir, name);
     const qsizetype dot = name.lastIndexOf(u'.');
     if (dot >= 0 && name.mid(dot + 1) == QLatin1String("*")) {
         pattern = true;
@@ -152,7 +155,7 @@ Variant SupShf::FxCopDfi(const QString& src, const QString& dst) {
             copied = FxCop(src, dst).rawBoolean();
         } else {
             QString dir, name;
-            FicDirNom(dst, dir, name);
+            FicPathDirNom(dst, dir, name);
             DirCriNiv(dir, res);
             copied = FxCop(src, dir).rawBoolean();
         }

@@ -104,7 +104,7 @@ Variant SupVynVbs::FxPgm(const Variant& part) {
     }
     if (what == QLatin1String("DIR") || what == QLatin1String("NOM")) {
         QString dir, name;
-        FicDirNom(folder, dir, name);
+        FicPathDirNom(folder, dir, name);
         return Variant(what == QLatin1String("DIR") ? dir : name);
     }
     return Variant(folder);

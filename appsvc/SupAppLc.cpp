@@ -80,7 +80,7 @@ void SupApp::LcPrpAut() {
         return;
     }
     QString parameterFolder, parameterName;
-    FicDirNom(fpPath_, parameterFolder, parameterName);
+    FicPathDirNom(fpPath_, parameterFolder, parameterName);
     const QString folders[] = {QString(), ProcessContext::current().programFolder(),
                                parameterFolder};
     const QString subFolders[] = {QString(), QStringLiteral("OpcAut"), QStringLiteral("Aut")};

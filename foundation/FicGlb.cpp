@@ -37,6 +37,15 @@ bool hasWildcard(const QString& name) {
     return name.contains(u'*') || name.contains(u'?');
 }
 
+// A file kept as it is: a regular file whose owner may not write it (its read-only attribute)
+// or that this process may not write. It is not replaced, deleted nor opened for output, also
+// by root, as the read-only mark protects a file from everyone on the system the scripts were
+// written for.
+bool readOnlyFile(const QByteArray& path, const struct stat& st) {
+    return S_ISREG(st.st_mode) &&
+           (!(st.st_mode & S_IWUSR) || ::faccessat(AT_FDCWD, path.constData(), W_OK, AT_EACCESS));
+}
+
 // The folder and the last part of a real path ("" folder: the current one).
 void splitReal(const QString& path, QString& folder, QString& last) {
     const qsizetype slash = path.lastIndexOf(u'/');
@@ -77,9 +86,8 @@ bool copyFile(const QString& src, const QString& dst) {
     const bool dstExists = ::stat(enc(dst).constData(), &dt) == 0;
     if (S_ISDIR(st.st_mode) || (dstExists && S_ISDIR(dt.st_mode))) vbRaise(err::PathFileAccess);
     if (dstExists && sameFile(st, dt)) return false;
-    // A file the process may not write is not replaced (70), as the system's copy refuses a
-    // read-only target.
-    if (dstExists && ::access(enc(dst).constData(), W_OK) != 0) raiseErrno(errno, dst);
+    // A read-only target is not replaced (70).
+    if (dstExists && readOnlyFile(enc(dst), dt)) vbRaise(err::PermissionDenied);
     copyContent(in.get(), st, dst, false);
     return true;
 }
@@ -129,16 +137,18 @@ void renamePath(const QString& from, const QString& to) {
     raiseErrno(e, to, S_ISDIR(st.st_mode));
 }
 
-// Deletes the files that path names; its last part may hold wildcards.
+// Deletes the files that path names. "*" and "?" are ordinary characters of a Linux name: a
+// path that exists as written names that entry alone; only one that does not is a pattern, and
+// only in its last part. A read-only file stays (75).
 void killFiles(const QString& path) {
     QString folder, pattern;
     splitReal(path, folder, pattern);
-    if (!hasWildcard(pattern)) {
-        struct stat st {};
-        const QByteArray p = enc(path);
-        if (path.isEmpty() || ::lstat(p.constData(), &st) != 0)
-            raiseErrno(path.isEmpty() ? ENOENT : errno, path);
-        if (S_ISDIR(st.st_mode)) vbRaise(err::PathFileAccess);
+    struct stat st {};
+    const QByteArray p = enc(path);
+    const int missing = path.isEmpty() ? ENOENT : (::lstat(p.constData(), &st) == 0 ? 0 : errno);
+    if (!missing || !hasWildcard(pattern)) {
+        if (missing) raiseErrno(missing, path);
+        if (S_ISDIR(st.st_mode) || readOnlyFile(p, st)) vbRaise(err::PathFileAccess);
         if (::unlink(p.constData()) != 0) raiseErrno(errno, path);
         return;
     }
@@ -162,6 +172,10 @@ void killFiles(const QString& path) {
         const QByteArray p = enc(full);
         struct stat st {};
         if (::lstat(p.constData(), &st) != 0 || S_ISDIR(st.st_mode)) continue; // files only
+        if (readOnlyFile(p, st)) {
+            if (!firstError) firstError = err::PathFileAccess;
+            continue;
+        }
         if (::unlink(p.constData()) == 0)
             ++deleted;
         else if (!firstError)
@@ -273,13 +287,16 @@ void FicAbrExe(int fileNum, const QString& file, const QString& mode, const QStr
         if (mode == QLatin1String("O")) {
             // Only this very file goes first (never the files a "*" in its name would match,
             // nor a link, which is written through), and not while it is open on another
-            // number (the open then fails with 55). The new file keeps the encoding and line
-            // end of the one it replaces.
+            // number (the open then fails with 55). A read-only file (or one a link leads to)
+            // stays as it is (75). The new file keeps the encoding and line end of the one it
+            // replaces.
             TextFormat format;
+            const QByteArray p = enc(file);
+            struct stat st {};
+            if (::stat(p.constData(), &st) == 0 && readOnlyFile(p, st))
+                vbRaise(err::PathFileAccess);
             if (fileNumberOfPath(file) == 0) {
                 vbTrap([&] { format = detectFormat(readFileBytes(file)); });
-                struct stat st {};
-                const QByteArray p = enc(file);
                 if (::lstat(p.constData(), &st) == 0 && S_ISREG(st.st_mode))
                     ::unlink(p.constData());
             }
@@ -326,7 +343,7 @@ void FicCriTst(const QString& file, int& ok) {
     FicExi(file, res);
     if (res == 1) return;
     QString dir, name;
-    FicDirNom(file, dir, name);
+    FicPathDirNom(file, dir, name);
     int made = 0;
     DirCriNiv(dir, made);
     const int fd = ::open(enc(file).constData(), O_RDWR | O_CREAT | O_CLOEXEC, 0666);

@@ -38,6 +38,10 @@ void FicSepIni(const QString& sep);
 // Splits the trimmed path at its last separator or "]": the folder (without the separator,
 // with the "]") and the name. No split character: folder "" and the whole path as name.
 void FicDirNom(const QString& path, QString& dir, QString& name);
+// FicDirNom for a path of the file system, where "]" is an ordinary character of a name: splits
+// the trimmed path at its last separator only ("/a/setup[v2].par" gives "/a" and
+// "setup[v2].par").
+void FicPathDirNom(const QString& path, QString& dir, QString& name);
 // Drive and rest: "X:rest" gives "X" and "rest"; "//server/rest" gives "//server" and "rest"
 // ("//server" alone gives "//server" and ""); anything else "" and the path.
 void FicDrvSep(const QString& path, QString& drive, QString& rest);
@@ -77,18 +81,25 @@ void FicTipDir(const QString& path, int& isDir);
 // 1 when the file can be opened for reading, 0 when it does not exist (error 53), otherwise
 // minus the error number (a folder, a missing folder on the way, no permission).
 void FicExi(const QString& file, int& res);
-// Deletes the files that file names; the name may hold the wildcards "*" and "?".
+// A read-only file is a file whose owner may not write it (its read-only attribute) or that
+// this process may not write; it is never deleted, replaced nor emptied, also not by root.
+//
+// Deletes the files that file names. On Linux "*" and "?" are ordinary characters of a name: a
+// file that exists as written is that file alone; only a name that does not exist as written
+// is a pattern, and only in its last part (files only). A folder or a read-only file is not
+// deleted (75; a pattern deletes the other files it matches).
 void FicEli(const QString& file, int& res);
-// Copies src to dst, overwriting dst. -1 (and nothing copied) when both name the same file:
-// the same text apart from case, or the same file reached by another path.
+// Copies src to dst, overwriting dst unless dst is read-only (70). -1 (and nothing copied) when
+// both name the same file: the same text apart from case, or the same file reached by another
+// path.
 void FicCop(const QString& src, const QString& dst, int& res);
 // Renames or moves a file or folder. A file elsewhere on the target's name is never replaced
 // (58); a file moved to another file system is copied and then deleted.
 void FicRen(const QString& oldPath, const QString& newPath, int& res);
-// Opens file on the caller's file number: mode "O" output (the file is deleted first), "A"
-// append, any other input. On failure report receives the error number; the report mode it
-// held on entry decides what else happens: 2 or 3 show the error box, 1 or 3 close every file
-// and end the program (FicErrFrm 1).
+// Opens file on the caller's file number: mode "O" output (the file is deleted first; a
+// read-only file is refused with 75 and stays as it is), "A" append, any other input. On failure
+// report receives the error number; the report mode it held on entry decides what else happens: 2
+// or 3 show the error box, 1 or 3 close every file and end the program (FicErrFrm 1).
 void FicAbrExe(int fileNum, const QString& file, const QString& mode, const QString& note,
                const QString& operation, int& report);
 // FicAbrExe without report: res 1 when opened, else minus the error number.
@@ -96,14 +107,16 @@ void FicAbrDef(int fileNum, const QString& file, const QString& mode, int& res);
 // Reads one line; on failure (the end of the file included) res = the error number and line
 // unchanged. res is left alone on success.
 void FicLinLer(int fileNum, QString& line, int& res);
-// Creates one folder.
+// Creates one folder. A network path ("//server/share/...") never makes a folder: 76.
 void DirCri(const QString& dir, int& res);
 // Creates every level of a folder path; res is the result of the deepest level (an error also
-// when it already existed).
+// when it already existed). A network path makes no folder at all, neither its server and
+// share nor the folders below them (which would land on the local disk): 76.
 void DirCriNiv(const QString& dir, int& res);
 // Creates the folder of a file path when it is not a folder yet (0 when it already is).
 void DirCriPath(const QString& file, int& res);
-// The entries of one folder that match pattern, sorted by name without regard to case:
+// The entries of one folder that match pattern (an entry named exactly as a pattern with "*"
+// or "?" is written is that entry alone), sorted by name without regard to case:
 // kinds "F" files, "D" folders, "FD" both; attr the attributes searched (hidden 2, system 4;
 // folders are added for "D"). list(1..count) the names, attrs(1..count) their attributes;
 // element 0 stays empty. res 0, or the error number when the folder could not be read.

@@ -17,8 +17,19 @@
 
 namespace zv {
 
+namespace {
+
+// A network path ("//server/share/..."): Linux reads it as a local path (its two separators
+// fold into one), so a folder made for it would land on the local disk.
+bool networkPath(const QString& dir) {
+    const QString sep = ficSep();
+    return dir.startsWith(sep + sep);
+}
+
+} // namespace
+
 void DirCri(const QString& dir, int& res) {
-    if (dir.isEmpty()) {
+    if (dir.isEmpty() || networkPath(dir)) {
         res = err::PathNotFound;
         return;
     }
@@ -38,33 +49,29 @@ void DirCri(const QString& dir, int& res) {
 }
 
 void DirCriNiv(const QString& dir, int& res) {
+    // No level of a network path is made here: not its server and share, and not the folders
+    // below them, which would be made on the local disk.
+    if (networkPath(dir)) {
+        res = err::PathNotFound;
+        return;
+    }
     const QString sep = ficSep();
-    const bool network = dir.startsWith(sep + sep);
-    QString work = network ? QStringLiteral("||") + dir.mid(2 * sep.size()) : dir;
     QStringList levels;
     int count = 0;
-    TxArrSep(work, sep, levels, count);
+    TxArrSep(dir, sep, levels, count);
     // A path from the root starts there, not in the current folder.
-    QString cur = !network && dir.startsWith(sep) ? sep : QString();
+    QString cur = dir.startsWith(sep) ? sep : QString();
     res = 0;
     for (int i = 1; i <= count; ++i) {
-        QString level = levels[i];
-        if (network && i == 1) level = sep + sep + level.mid(2);
-        const QString next = FicPathJun(cur, level);
-        if (network && i <= 2) {
-            // The server and the share of a network path cannot be made (and "//server" would
-            // name a local folder "/server" on this system).
-            res = err::PathNotFound;
-        } else {
-            DirCri(next, res);
-        }
+        const QString next = FicPathJun(cur, levels[i]);
+        DirCri(next, res);
         cur = next;
     }
 }
 
 void DirCriPath(const QString& file, int& res) {
     QString dir, name;
-    FicDirNom(file, dir, name);
+    FicPathDirNom(file, dir, name);
     int isDir = 0;
     FicTipDir(dir, isDir);
     if (isDir)
@@ -98,10 +105,17 @@ void DirLstRec(const QString& kinds, int attr, const QString& dir, const QString
         res = e == ENOENT || e == ENOTDIR ? err::PathNotFound : vbErrorFromErrno(e, false, true);
         return;
     }
+    // "*" and "?" are ordinary characters of a Linux name: an entry named exactly as the
+    // pattern is written is that entry alone.
+    const bool wildcards = namePattern.contains(u'*') || namePattern.contains(u'?');
     QStringList names;
     while (dirent* entry = ::readdir(d)) {
         const QString name = QFile::decodeName(entry->d_name);
         if (name == QLatin1String(".") || name == QLatin1String("..")) continue;
+        if (wildcards && name == namePattern) {
+            names = QStringList{name};
+            break;
+        }
         if (ficNameMatches(name, namePattern)) names << name;
     }
     ::closedir(d);

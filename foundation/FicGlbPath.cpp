@@ -27,7 +27,10 @@ void FicSepIni(const QString& sep) {
     ficGlbState().FicSepDir = sep.isEmpty() ? QStringLiteral("/") : sep;
 }
 
-void FicDirNom(const QString& path, QString& dir, QString& name) {
+namespace {
+
+// Splits the trimmed path at its last separator, or also at its last "]" when brackets is true.
+void splitDirName(const QString& path, bool brackets, QString& dir, QString& name) {
     const QString p = Trim(path);
     const QString sep = ficSep();
     for (qsizetype i = p.size() - 1; i >= 0; --i) {
@@ -36,7 +39,7 @@ void FicDirNom(const QString& path, QString& dir, QString& name) {
             name = p.mid(i + sep.size());
             return;
         }
-        if (p[i] == u']') {
+        if (brackets && p[i] == u']') {
             dir = p.left(i + 1);
             name = p.mid(i + 1);
             return;
@@ -44,6 +47,16 @@ void FicDirNom(const QString& path, QString& dir, QString& name) {
     }
     dir = QString();
     name = p;
+}
+
+} // namespace
+
+void FicDirNom(const QString& path, QString& dir, QString& name) {
+    splitDirName(path, true, dir, name);
+}
+
+void FicPathDirNom(const QString& path, QString& dir, QString& name) {
+    splitDirName(path, false, dir, name);
 }
 
 void FicDrvSep(const QString& path, QString& drive, QString& rest) {

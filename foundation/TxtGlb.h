@@ -154,6 +154,9 @@ QString TxAspRet(const QString& text);
 // A script string expression of the text: outer quotes removed, inner double quotes turned
 // into apostrophes, control characters written as Chr(n) pieces.
 QString TxVbsAsp(const QString& text);
+// A script string expression that evaluates to text exactly: every double quote doubled,
+// control characters written as Chr(n) pieces.
+QString TxVbsLit(const QString& text);
 // At every occurrence of find, the character at its start overwritten by repl's first character.
 void TxSbs(const QString& text, const QString& find, const QString& repl, QString& out);
 // value = the leading number of text as a Double, ok 1; a number beyond a Double (1e999) leaves

@@ -45,12 +45,13 @@ QString TxAspRet(const QString& text) {
     return t;
 }
 
-QString TxVbsAsp(const QString& text) {
-    QString t = TxAspRet(text);
-    t.replace(u'"', u'\'');
-    // A script string literal cannot hold line breaks or other control characters: those are
-    // written as Chr(n) pieces joined to the literal parts, so the expression stays valid and
-    // evaluates to the same text.
+namespace {
+
+// The script string expression of t as it stands: t between double quotes. A script string
+// literal cannot hold line breaks or other control characters: those are written as Chr(n)
+// pieces joined to the literal parts, so the expression stays valid and evaluates to the same
+// text.
+QString scriptStringOf(const QString& t) {
     QString out = QStringLiteral("\"");
     bool inLiteral = true;
     for (QChar c : t) {
@@ -67,6 +68,20 @@ QString TxVbsAsp(const QString& text) {
     }
     if (inLiteral) out += u'"';
     return out;
+}
+
+} // namespace
+
+QString TxVbsAsp(const QString& text) {
+    QString t = TxAspRet(text);
+    t.replace(u'"', u'\'');
+    return scriptStringOf(t);
+}
+
+QString TxVbsLit(const QString& text) {
+    QString t = text;
+    t.replace(QStringLiteral("\""), QStringLiteral("\"\""));
+    return scriptStringOf(t);
 }
 
 void TxSbs(const QString& text, const QString& find, const QString& repl, QString& out) {

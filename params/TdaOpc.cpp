@@ -179,7 +179,7 @@ void TdaOpc::tboPrp(const QString& file, const QString& extra) {
     fileName_ = file;
     CabLer(extra);
     QString dir, name;
-    FicDirNom(file, dir, name);
+    FicPathDirNom(file, dir, name);
     OpcFixAct(QStringLiteral("ParDir"), dir);
     OpcFixAct(QStringLiteral("ParFic"), name);
 }

@@ -104,7 +104,7 @@ void TdaOpc::tbOpcPro(QList<QStringList>& rows, int& n) const {
     for (int i = 1; i <= n; ++i) {
         const OpcRow& r = rows_[size_t(i)];
         QString dir, name;
-        FicDirNom(options_.substitute(r.value, commandLine_), dir, name);
+        FicPathDirNom(options_.substitute(r.value, commandLine_), dir, name);
         table[i][0] = r.label;
         table[i][1] = r.b;
         table[i][2] = dir;

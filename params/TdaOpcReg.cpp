@@ -75,7 +75,7 @@ void TdaOpc::CabCon(const QString& mode, int n, QString& text) const {
 
 void TdaOpc::CabOpcNfi(const QString& value, QString& name) const {
     QString dir, file;
-    if (!value.isEmpty()) FicDirNom(fileName_, dir, file);
+    if (!value.isEmpty()) FicPathDirNom(fileName_, dir, file);
     name = file;
 }
 
@@ -305,7 +305,7 @@ int TdaOpc::RegCabAct(const QString& code, const Variant& value) {
         // The loaded file's own name, whatever file the object read or named last.
         n = 1;
         QString dir;
-        if (!text.isEmpty()) FicDirNom(edit_.name(), dir, changed);
+        if (!text.isEmpty()) FicPathDirNom(edit_.name(), dir, changed);
     } else if (c == u"TIP") {
         n = 2;
         CabOpcTip(text, changed);

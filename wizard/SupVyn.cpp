@@ -144,6 +144,7 @@ bool SupVyn::VbsVarDef(const QString& name, const Variant& value, int mode) {
     QString text;
     TxCnvPrp(value, text);
     if (mode == 1) text = TxVbsAsp(text);
+    if (mode == 2) text = TxVbsLit(text);
     int ok = 0;
     vbs().ExeCmd(name + u'=' + text, ok);
     return ok == 1;
@@ -151,6 +152,10 @@ bool SupVyn::VbsVarDef(const QString& name, const Variant& value, int mode) {
 
 void SupVyn::VbsVarReg(const QString& name, const QString& value) {
     VbsVarDef(name, Variant(value), 1);
+}
+
+void SupVyn::VbsVarRegExa(const QString& name, const QString& value) {
+    VbsVarDef(name, Variant(value), 2);
 }
 
 bool SupVyn::VbsPgmReg(const QStringList& lines) {

@@ -204,10 +204,14 @@ private:
     int PagAdd(const PagDef& p);
     int CmpAdd(const CmpDef& c);
     void DefLer();
-    // Script variables: the statement name = value, value as a raw expression (mode 0) or as a
-    // string literal (mode 1). A statement the script refuses is passed over (false).
+    // Script variables: the statement name = value, value as a raw expression (mode 0), as a
+    // string literal whose double quotes become "'" (mode 1) or as a string literal of the text
+    // exactly (mode 2). A statement the script refuses is passed over (false).
     bool VbsVarDef(const QString& name, const Variant& value, int mode);
     void VbsVarReg(const QString& name, const QString& value);
+    // A string variable that holds value exactly (folder names and option texts, where a double
+    // quote is an ordinary character).
+    void VbsVarRegExa(const QString& name, const QString& value);
     // Resets the script engine and loads lines as its code; false when the engine refuses it.
     bool VbsPgmReg(const QStringList& lines);
     // After the script's code failed to load: code that does not compile ends the run with the

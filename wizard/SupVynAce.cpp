@@ -164,7 +164,8 @@ Variant SupVyn::CmpVarCon(const Variant& control) {
             std::vector<Variant> args{chosen, Variant(QString()), Variant(QString())};
             obj->call(QStringLiteral("ConOpc"), args);
             VbsVarReg(QStringLiteral("opcSel"), TxCnv(chosen));
-            VbsVarReg(QStringLiteral("opcSelAdi"), TxCnv(args[2]));
+            // The attached text exactly as the definition gives it.
+            VbsVarRegExa(QStringLiteral("opcSelAdi"), TxCnv(args[2]));
         } else if (c.Kind == CmpKind::Ckb) {
             VbsVarReg(QStringLiteral("opcSel"), TxCnv(obj->get(QStringLiteral("Value"))));
         }

@@ -78,12 +78,14 @@ void SupVyn::ParLer(const QString& file) {
             QStringList lines;
             opc.ZonArr(QStringLiteral("TX"), count, lines);
             if (!VbsPgmReg(lines)) scriptLoadFailed(file);
+            // The folders exactly as they are: a double quote or a line break is an ordinary
+            // character of a Linux folder name.
             const ZelVynGlbState& g = zelVynGlbState();
-            VbsVarReg(QStringLiteral("VynFpa"), g.VynFpa);
-            VbsVarReg(QStringLiteral("LtrCd"), g.LtrCd);
-            VbsVarReg(QStringLiteral("DrvCd"), g.DrvCd);
-            VbsVarReg(QStringLiteral("DirPgm"), g.DirPgm);
-            VbsVarReg(QStringLiteral("DirBas"), g.DirBas);
+            VbsVarRegExa(QStringLiteral("VynFpa"), g.VynFpa);
+            VbsVarRegExa(QStringLiteral("LtrCd"), g.LtrCd);
+            VbsVarRegExa(QStringLiteral("DrvCd"), g.DrvCd);
+            VbsVarRegExa(QStringLiteral("DirPgm"), g.DirPgm);
+            VbsVarRegExa(QStringLiteral("DirBas"), g.DirBas);
         }
         opc.ZonSeg(name, type, count, description);
         // Defined again after every zone, so later zones can use them; a round that could

@@ -134,7 +134,7 @@ void FpaLoc() {
         path = QDir::currentPath() + u'/' + path;
 
     QString folder, name, letter, drive;
-    FicDirNom(path, folder, name);
+    FicPathDirNom(path, folder, name);
     FicDirDiv(folder, letter, drive);
     ZelVynGlbState& s = zelVynGlbState();
     s.VynFpa = path;

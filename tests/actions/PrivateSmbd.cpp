@@ -87,7 +87,8 @@ bool PrivateSmbd::start(const QString& root, const QList<Share>& shares, QString
         QDir().mkpath(root + u'/' + QLatin1String(dir));
     QString sections;
     for (qsizetype i = 0; i < shares.size(); ++i) {
-        const QString folder = root + QStringLiteral("/share%1").arg(i);
+        const QString folder =
+            shares[i].path.isEmpty() ? root + QStringLiteral("/share%1").arg(i) : shares[i].path;
         QDir().mkpath(folder);
         // A print share spools into its folder, which everyone may write.
         if (shares[i].printable) ::chmod(QFile::encodeName(folder).constData(), 01777);

@@ -14,6 +14,7 @@ public:
     struct Share {
         QString name;
         bool printable = false;
+        QString path; // the folder it shares; "" a folder of its own under the root
     };
 
     // The smbd program, "" when Samba is not installed.
@@ -24,11 +25,13 @@ public:
     PrivateSmbd& operator=(const PrivateSmbd&) = delete;
     ~PrivateSmbd() { stop(); }
 
-    // Starts the server under root with these shares (each a folder of its own) and waits until
-    // it takes connections. False with the reason (and the server's log) in error.
+    // Starts the server under root with these shares and waits until it takes connections.
+    // False with the reason (and the server's log) in error.
     bool start(const QString& root, const QList<Share>& shares, QString& error);
     void stop();
     int port() const { return port_; }
+    // Its configuration file.
+    QString config() const { return config_; }
 
 private:
     bool startOn(int port, QString& error);

@@ -58,6 +58,9 @@ protected:
                                     .toUtf8());
         ctx->setMountTableFile(path("mounts"));
         ctx->setComputerName(u"testhost"_s);
+        // No file server runs on this machine here (nobody listens on port 1): its configured
+        // shares are not served.
+        fsys.UncSmbLoc = u"127.0.0.1:1"_s;
         fsys.UncSmbCnf = temp.write(u"smb.conf"_s, u"# fixture\n"
                                                    "[global]\n"
                                                    "   workgroup = WG\n"
@@ -105,11 +108,8 @@ TEST_F(UncPaths, ConvertFromMountsAndShares) {
         {r + u"/mnt/pub/a b/c.txt"_s, u"//fileserver/Public/a b/c.txt"_s},
         {r + u"/mnt/my docs/x/"_s, u"//fs2/My Docs/x"_s},
         {r + u"/mnt/nfs/u1/f"_s, u"//nas/export/home/u1/f"_s},
-        // On a local mount: the first disk share whose folder holds the path.
-        {r + u"/data/docs/a.txt"_s, u"//testhost/Dados/a.txt"_s},
-        {r + u"/data/docs"_s, u"//testhost/Dados"_s},
-        // A share's folder holds only its own subfolders, not every name that begins like it.
-        {r + u"/data/docsold/x"_s, u"//testhost/Tudo/docsold/x"_s},
+        // On a local mount, in a configured share of this machine that no server serves.
+        {r + u"/data/docs/a.txt"_s, QString()},
         {r + u"/mnt/pubs"_s, QString()},
         {u"/usr/share"_s, QString()},
         {u"relative/path"_s, QString()},
@@ -126,9 +126,8 @@ TEST_F(UncPaths, ConvertFromMountsAndShares) {
     fsys.UncOk(u"/a"_s, ok);
     EXPECT_EQ(ok, 0);
 
-    // Without a Samba configuration only mounts convert.
+    // Without a Samba configuration mounts still convert.
     fsys.UncSmbCnf = path("none.conf");
-    EXPECT_EQ(cnv(r + u"/data/docs/a.txt"_s, ok), QString());
     EXPECT_EQ(cnv(r + u"/mnt/pub/a"_s, ok), u"//fileserver/Public/a"_s);
 
     // The mountinfo layout of the table reads the same.
@@ -155,11 +154,8 @@ TEST_F(UncPaths, ExistenceFromMountsAndShares) {
         {u"//nas/export/home"_s, 1, 1},
         // Mounted on a folder that is not there.
         {u"//gone/share"_s, 0, 1},
-        // This machine's disk shares, not its print shares nor another machine's.
-        {u"//TestHost/DADOS/a"_s, 1, 1},
-        {u"//testhost/Fila"_s, 0, 1},
-        {u"//otherhost/Dados"_s, 0, 1},
-        {u"//testhost/homes"_s, 0, 1},
+        // This machine's configured shares while no server serves them.
+        {u"//TestHost/DADOS/a"_s, 0, 1},
         // A local folder is no network path, whatever "//" + it would name on Linux.
         {u"/"_s + path("mnt"), 0, 1},
         {path("mnt/pub"), 0, 0},
@@ -173,25 +169,33 @@ TEST_F(UncPaths, ExistenceFromMountsAndShares) {
     // What a local path converts to exists.
     QString unc;
     int ok = 0, exists = 0, isUnc = 0;
-    fsys.UncCnv(path("data/docsold"), unc, ok);
+    fsys.UncCnv(path("mnt/nfs/u1"), unc, ok);
     fsys.UncExi(unc, exists, isUnc);
     EXPECT_EQ(exists, 1) << unc.toStdString();
 }
 
-TEST_F(UncPaths, ThisMachinesShares) {
+TEST_F(UncPaths, ConfigurationGivesTheSharesFolders) {
     const QString r = path();
-    Variant list;
-    int n = -1;
-    fsys.UncShares(QString(), list, n);
-    EXPECT_EQ(rows(list, n),
+    std::vector<unc::ShareRecord> shares;
+    ASSERT_TRUE(unc::configShares(fsys.UncSmbCnf, shares));
+    QStringList found;
+    for (const unc::ShareRecord& s : shares)
+        found << unc::shareTypeText(s.type) + u'|' + s.name + u'|' + s.path;
+    EXPECT_EQ(found,
               (QStringList{u"HD|Dados|%1/data/docs/"_s.arg(r), u"PRT|Fila|%1/data/docs"_s.arg(r),
                            u"HD|Tudo|%1/data"_s.arg(r), u"IPC|IPC$|"_s}));
-    EXPECT_EQ(n, 4);
+    EXPECT_FALSE(unc::configShares(path("none.conf"), shares));
+    EXPECT_TRUE(shares.empty());
+}
 
-    fsys.UncSmbCnf = path("none.conf");
-    fsys.UncShares(u"  "_s, list, n);
-    EXPECT_EQ(n, 0);
-    EXPECT_TRUE(rows(list, 0).isEmpty());
+TEST_F(UncPaths, ThisMachineWithoutServerHasNoShares) {
+    Variant list;
+    int n = -1;
+    for (const QString& name : {QString(), u"testhost"_s, u"localhost"_s}) {
+        fsys.UncShares(name, list, n);
+        EXPECT_EQ(n, 0) << name.toStdString();
+        EXPECT_TRUE(rows(list, 0).isEmpty());
+    }
 }
 
 TEST(UncShareTypes, Texts) {
@@ -212,7 +216,8 @@ protected:
             GTEST_SKIP() << "smbd is not installed (Debian package samba): no server to list";
         QString error;
         ASSERT_TRUE(smbd.start(
-            path("smbd"), {{u"Alpha"_s, false}, {u"beta two"_s, false}, {u"Impressora"_s, true}},
+            path("smbd"),
+            {{u"Alpha"_s, false, {}}, {u"beta two"_s, false, {}}, {u"Impressora"_s, true, {}}},
             error))
             << error.toStdString();
         server = u"127.0.0.1:%1"_s.arg(smbd.port());
