@@ -284,17 +284,19 @@ void FicAbrExe(int fileNum, const QString& file, const QString& mode, const QStr
     Q_UNUSED(note); // carried for the caller's records, never shown
     const int reportMode = report;
     const VbTrapped failed = vbTrap([&] {
+        const bool output = mode == QLatin1String("O") || mode == QLatin1String("A");
+        const QByteArray p = enc(file);
+        struct stat st {};
+        // A read-only file (or one a link leads to) is opened for neither output nor append: it
+        // stays as it is (75).
+        if (output && ::stat(p.constData(), &st) == 0 && readOnlyFile(p, st))
+            vbRaise(err::PathFileAccess);
         if (mode == QLatin1String("O")) {
             // Only this very file goes first (never the files a "*" in its name would match,
             // nor a link, which is written through), and not while it is open on another
-            // number (the open then fails with 55). A read-only file (or one a link leads to)
-            // stays as it is (75). The new file keeps the encoding and line end of the one it
-            // replaces.
+            // number (the open then fails with 55). The new file keeps the encoding and line
+            // end of the one it replaces.
             TextFormat format;
-            const QByteArray p = enc(file);
-            struct stat st {};
-            if (::stat(p.constData(), &st) == 0 && readOnlyFile(p, st))
-                vbRaise(err::PathFileAccess);
             if (fileNumberOfPath(file) == 0) {
                 vbTrap([&] { format = detectFormat(readFileBytes(file)); });
                 if (::lstat(p.constData(), &st) == 0 && S_ISREG(st.st_mode))

@@ -84,9 +84,11 @@ TEST_F(SeamsReadOnly, ReadOnlyFileIsNeitherDeletedNorReplacedEvenByRoot) {
     int res = -1;
     FicEli(ro, res);
     EXPECT_EQ(res, 75);
-    int report = 0;
-    FicAbrExe(1, ro, "O", "", "GRV", report);
-    EXPECT_EQ(report, 75);
+    for (const char* mode : {"O", "A"}) {
+        int report = 0;
+        FicAbrExe(1, ro, mode, "", "GRV", report);
+        EXPECT_EQ(report, 75) << mode;
+    }
     FicCop(src, ro, res);
     EXPECT_EQ(res, 70);
     // A pattern deletes the files it may, and reports the one it leaves.
@@ -97,6 +99,7 @@ TEST_F(SeamsReadOnly, ReadOnlyFileIsNeitherDeletedNorReplacedEvenByRoot) {
     EXPECT_EQ(modeOf(ro), 0444u);
     // Through a link the file it leads to is what counts.
     ASSERT_TRUE(QFile::link(ro, tmp.path("link.txt")));
+    int report = 0;
     FicAbrExe(2, tmp.path("link.txt"), "O", "", "GRV", report);
     EXPECT_EQ(report, 75);
     EXPECT_EQ(tmp.read("ro.txt"), "keep");
@@ -123,6 +126,9 @@ TEST_F(SeamsReadOnly, FileTheUserMayNotWriteStaysAsItWas) {
             if (res != 75) fails |= 1;
             FicAbrExe(1, f, "O", "", "GRV", report);
             if (report != 75) fails |= 2;
+            report = 0;
+            FicAbrExe(1, f, "A", "", "GRV", report);
+            if (report != 75) fails |= 4;
             resetFileHandles();
         }
         return fails;
