@@ -1,4 +1,4 @@
-// Programs, documents and printers where the Windows rules meet Linux: a document opener that
+// Programs, documents and printers on Linux: a document opener that
 // fails, a port that is a device URI, and a port recorded for an account whose home is empty.
 
 #include "VynTest.h"

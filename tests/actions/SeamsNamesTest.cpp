@@ -1,5 +1,4 @@
-// The actions where the file rules of the scripts' platform meet Linux names: "*" and "?" in
-// names that exist, "]" in file names.
+// Names Linux allows in the actions: "*" and "?" in names that exist, "]" in file names.
 
 #include "SupFsys.h"
 #include "SupShf.h"

@@ -1,4 +1,4 @@
-// Logs where the Windows rules meet Linux files: a file at the lock path that the log did not
+// Logs on Linux files: a file at the lock path that the log did not
 // make, a log that may be appended to but not read, and where the default logs land.
 
 #include "AppSvcTestSupport.h"
